@@ -1,0 +1,12 @@
+#pragma once
+
+// The creation sequence: the image module, the main window (whose creation runs the start-up) and
+// the eighteen dialogs, each once, in a fixed order; and their destruction at the end, in which
+// every dialog writes its placement.
+class TAppObjects {
+public:
+    TAppObjects();
+    ~TAppObjects();
+    TAppObjects(const TAppObjects &) = delete;
+    TAppObjects &operator=(const TAppObjects &) = delete;
+};

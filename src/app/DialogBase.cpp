@@ -1,0 +1,133 @@
+#include "DialogBase.h"
+
+#include "config/AppEnvironment.h"
+#include "config/INIWindowsObject.h"
+#include "config/Mandant.h"
+#include "platform/Application.h"
+#include "platform/FlatButton.h"
+#include "platform/GradientPanel.h"
+
+#include <QShowEvent>
+
+namespace {
+constexpr int kBottomHeight = 60;
+}
+
+TDialogBase::TDialogBase(QWidget *parent, const QString &caption, const QSize &clientSize,
+                         const Placement &placement)
+    : QDialog(parent), m_keepsSize(placement.keepsSize)
+{
+    setWindowTitle(caption);
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (m_keepsSize)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
+    QFont designFont(QStringLiteral("Tahoma"));
+    designFont.setPixelSize(13);
+    setFont(designFont);
+
+    m_background = new GradientPanel(Colors::cornflowerBlue(), Colors::buttonFace(), this);
+    m_bottom = new GradientPanel(Colors::buttonFace(), Colors::gold(), this);
+    if (m_keepsSize)
+        resize(clientSize);
+    else
+        setFixedSize(clientSize);
+    layoutPanels();
+    FormCreate(placement);
+}
+
+TDialogBase::~TDialogBase()
+{
+    FormDestroy();
+}
+
+void TDialogBase::FormCreate(const Placement &placement)
+{
+    const TAppEnvironment &env = AppEnvironment();
+    const QString file = env.AppDataPath() + env.Get_MandantDirname(Mandant().MandantData.MandantNummer) +
+                         placement.iniFileName;
+    try {
+        m_placement = std::make_unique<TINIWindowsObject>(file, placement.section);
+    } catch (const std::exception &error) {
+        // The dialog keeps its designed place; the malformed section is reported once.
+        Application::ShowException(error);
+        return;
+    }
+    move(m_placement->Get_xpos(), m_placement->Get_ypos());
+    if (m_keepsSize && m_placement->Get_width() != 0 && m_placement->Get_height() != 0)
+        resize(m_placement->Get_width(), m_placement->Get_height());
+}
+
+void TDialogBase::FormDestroy()
+{
+    if (!m_placement)
+        return;
+    m_placement->Set_xpos(x());
+    m_placement->Set_ypos(y());
+    m_placement->Set_width(m_keepsSize ? width() : 0);
+    m_placement->Set_height(m_keepsSize ? height() : 0);
+    try {
+        m_placement->Write_Settings();
+    } catch (const std::exception &) {
+        // A placement that cannot be written at the end is lost; nothing depends on it.
+    }
+}
+
+void TDialogBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (m_placement)
+        m_placement->Set_status(1);
+    FormShow();
+}
+
+void TDialogBase::done(int result)
+{
+    if (m_placement)
+        m_placement->Set_status(0);
+    FormClose();
+    QDialog::done(result);
+}
+
+void TDialogBase::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layoutPanels();
+}
+
+void TDialogBase::layoutPanels()
+{
+    m_background->setGeometry(0, 0, width(), height() - kBottomHeight);
+    m_bottom->setGeometry(0, height() - kBottomHeight, width(), kBottomHeight);
+}
+
+QWidget *TDialogBase::addEditArea(const QRect &geometry)
+{
+    auto *area = new QWidget(m_background);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, Colors::editArea());
+    area->setPalette(palette);
+    area->setGeometry(geometry);
+    return area;
+}
+
+FlatButton *TDialogBase::addBottomButton(const QString &caption, const QRect &geometry)
+{
+    auto *button = new FlatButton(caption, Colors::cornflowerBlue(), m_bottom);
+    QFont buttonFont(QStringLiteral("Tahoma"));
+    buttonFont.setPixelSize(16);
+    button->setFont(buttonFont);
+    button->setGeometry(geometry);
+    return button;
+}
+
+FlatButton *TDialogBase::addCloseButton(const QRect &geometry)
+{
+    FlatButton *button = addBottomButton(QStringLiteral("Schliessen"), geometry);
+    connect(button, &FlatButton::clicked, this, &QDialog::close);
+    return button;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class FlatButton;
+class GradientPanel;
+class TINIWindowsObject;
+
+// What every dialog of the system shares: the remembered placement and the common look.
+//
+// Placement: created on the dialog's section at creation (position, and the size of a resizable
+// dialog), status 1 while shown and 0 once closed, written back once when the dialog is destroyed.
+// Look: a background gradient above a 60 pixel bottom panel that carries flat buttons.
+class TDialogBase : public QDialog {
+    Q_OBJECT
+public:
+    struct Placement {
+        QString iniFileName; // a file of the company folder, e.g. "MELVORIS_EINSTELL.INI"
+        QString section;     // e.g. "SettingsMandantEdit"
+        bool keepsSize = false;
+    };
+
+    TDialogBase(QWidget *parent, const QString &caption, const QSize &clientSize, const Placement &placement);
+    ~TDialogBase() override;
+
+    // The placement record; null when its section could not be read.
+    TINIWindowsObject *placement() const { return m_placement.get(); }
+
+    void done(int result) override;
+
+protected:
+    // Called each time the dialog is shown, after the status has been set; for the dialog's filling.
+    virtual void FormShow() {}
+    // Called each time the dialog is closed, after the status has been cleared.
+    virtual void FormClose() {}
+
+    GradientPanel *backgroundPanel() const { return m_background; }
+    GradientPanel *bottomPanel() const { return m_bottom; }
+    // The edit area on the background panel, in the common edit colour.
+    QWidget *addEditArea(const QRect &geometry);
+    // A flat button on the bottom panel: white text on cornflower blue.
+    FlatButton *addBottomButton(const QString &caption, const QRect &geometry);
+    // The bottom panel's "Schliessen" button, which closes the dialog.
+    FlatButton *addCloseButton(const QRect &geometry);
+
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate(const Placement &placement);
+    void FormDestroy();
+    void layoutPanels();
+
+    std::unique_ptr<TINIWindowsObject> m_placement;
+    bool m_keepsSize = false;
+    GradientPanel *m_background = nullptr;
+    GradientPanel *m_bottom = nullptr;
+};

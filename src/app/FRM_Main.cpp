@@ -1,0 +1,586 @@
+#include "FRM_Main.h"
+
+#include "app/Forms.h"
+#include "app/ImageModule.h"
+#include "app/Meldung.h"
+#include "app/Startup.h"
+#include "config/AppEnvironment.h"
+#include "config/Dlg_Info.h"
+#include "config/Dlg_MandantEdit.h"
+#include "config/Dlg_Personalisierung.h"
+#include "config/INIWindowsObject.h"
+#include "config/Mandant.h"
+#include "customers/Dlg_KundenEdit.h"
+#include "customers/Dlg_KundenSuche.h"
+#include "customers/Dlg_Kundenliste.h"
+#include "masterlists/Dlg_Brillenart.h"
+#include "masterlists/Dlg_FassungHersteller.h"
+#include "masterlists/Dlg_FassungLinie.h"
+#include "masterlists/Dlg_FassungModell.h"
+#include "masterlists/Dlg_GlasBezeichnung.h"
+#include "masterlists/Dlg_GlasHersteller.h"
+#include "masterlists/Dlg_GlasVerguetung.h"
+#include "masterlists/MasterLists.h"
+#include "orders/Dlg_AuftragEdit.h"
+#include "orders/Dlg_NummernkreisEdit.h"
+#include "platform/Application.h"
+#include "platform/EnterKeyFilter.h"
+#include "platform/FlatButton.h"
+#include "platform/GradientPanel.h"
+#include "platform/WindowDrag.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kHeight = 350;
+constexpr int kMandantRightMargin = 14;
+const QColor kCommandButtonFace(0, 128, 255);
+
+QFont tahoma(int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString mainINIFile()
+{
+    return AppEnvironment().AppDataPath() + TAppEnvironment::Get_MainINIDateiname();
+}
+
+void showModeless(QDialog *dialog)
+{
+    if (!dialog)
+        return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void showModal(QDialog *dialog)
+{
+    if (dialog)
+        dialog->exec();
+}
+
+QIcon imageListIcon(int index)
+{
+    return ImageModule() ? ImageModule()->icon(index) : QIcon();
+}
+
+} // namespace
+
+TFRM_Main::TFRM_Main(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FRM_Main"));
+    setFixedSize(kWidth, kHeight);
+    setFont(tahoma(16));
+    setWindowTitle(QStringLiteral("Tarvix"));
+    setWindowIcon(TImageModule::logo(64));
+    m_drag = new WindowDrag(this);
+    buildHeader();
+    buildMenu();
+    buildNavigation();
+    FormCreate();
+}
+
+TFRM_Main::~TFRM_Main()
+{
+    if (AppOnMessage)
+        qApp->removeEventFilter(AppOnMessage);
+}
+
+// ---- Layout --------------------------------------------------------------------------------------
+
+void TFRM_Main::buildHeader()
+{
+    PAN_Header = new GradientPanel(Colors::cornflowerBlue(), Colors::buttonFace(), this);
+    PAN_Header->setGeometry(0, 0, kWidth, 80);
+    PAN_Header->installEventFilter(this);
+
+    IMG_Logo = new QLabel(PAN_Header);
+    IMG_Logo->setGeometry(10, 10, 32, 32);
+    IMG_Logo->setAlignment(Qt::AlignCenter);
+    IMG_Logo->setPixmap(TImageModule::logo());
+    IMG_Logo->installEventFilter(this);
+
+    LBL_Header = new QLabel(QStringLiteral("Tarvix"), PAN_Header);
+    LBL_Header->setFont(tahoma(19));
+    LBL_Header->move(56, 13);
+    LBL_Header->adjustSize();
+    LBL_Header->installEventFilter(this);
+
+    IMG_Ende = new QLabel(PAN_Header);
+    IMG_Ende->setGeometry(520, 10, 32, 32);
+    IMG_Ende->setPixmap(TImageModule::closeImage());
+    IMG_Ende->setCursor(Qt::PointingHandCursor);
+    IMG_Ende->installEventFilter(this);
+
+    LBL_Mandant = new QLabel(PAN_Header);
+    LBL_Mandant->setFont(tahoma(16));
+    LBL_Mandant->setCursor(Qt::PointingHandCursor);
+    QPalette palette = LBL_Mandant->palette();
+    palette.setColor(QPalette::WindowText, Colors::maroon());
+    LBL_Mandant->setPalette(palette);
+    LBL_Mandant->move(kWidth - kMandantRightMargin, 58);
+    LBL_Mandant->installEventFilter(this);
+}
+
+QMenu *TFRM_Main::addTopMenu(const QString &name, const QString &caption, bool visible)
+{
+    auto *menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    MEN_Main.append(menu);
+
+    auto *button = new QToolButton(TB_Menu);
+    button->setObjectName(QStringLiteral("TB_") + name);
+    button->setText(caption);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setFont(tahoma(16));
+    button->setStyleSheet(QStringLiteral("QToolButton { color: rgb(0, 0, 128); padding: 0; }"
+                                         "QToolButton::menu-indicator { image: none; }"));
+    button->setFixedSize(101, 27);
+    int visibleButtons = 0;
+    for (QToolButton *other : TB_Menu->findChildren<QToolButton *>()) {
+        if (other != button && !other->isHidden())
+            ++visibleButtons;
+    }
+    button->move(visibleButtons * 101, 0);
+    button->setVisible(visible);
+    menu->menuAction()->setVisible(visible);
+    return menu;
+}
+
+void TFRM_Main::addMenuItem(QMenu *menu, const QString &name, const QString &caption, int icon,
+                            void (TFRM_Main::*handler)())
+{
+    QAction *action = menu->addAction(imageListIcon(icon), caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+}
+
+void TFRM_Main::addHiddenMenuItem(QMenu *menu, const QString &name, const QString &caption, int icon)
+{
+    // Commands of a wider product that this program does not offer: present, hidden and inert.
+    QAction *action = menu->addAction(imageListIcon(icon), caption);
+    action->setObjectName(name);
+    action->setVisible(false);
+    action->setEnabled(false);
+}
+
+void TFRM_Main::buildMenu()
+{
+    TB_Menu = new QWidget(this);
+    TB_Menu->setObjectName(QStringLiteral("TB_Menu"));
+    TB_Menu->setGeometry(0, 80, kWidth, 27);
+    TB_Menu->setAutoFillBackground(true);
+    QPalette palette = TB_Menu->palette();
+    palette.setColor(QPalette::Window, Colors::buttonFace());
+    TB_Menu->setPalette(palette);
+    TB_Menu->installEventFilter(this);
+
+    QMenu *kunden = addTopMenu(QStringLiteral("MEN_Kunden"), QStringLiteral("Kunden"));
+    addMenuItem(kunden, QStringLiteral("SUB_NeuerKunde"), QStringLiteral("Neuer Kunde"), 12,
+                &TFRM_Main::SUB_NeuerKundeClick);
+    addMenuItem(kunden, QStringLiteral("SUB_KundeBearbeiten"), QStringLiteral("Kunde bearbeiten"), 13,
+                &TFRM_Main::SUB_KundeBearbeitenClick);
+    addMenuItem(kunden, QStringLiteral("SUB_KundeLoeschen"), QStringLiteral("Kunde löschen"), 36,
+                &TFRM_Main::SUB_KundeLoeschenClick);
+    addMenuItem(kunden, QStringLiteral("SUB_Kundenliste"), QStringLiteral("Kundenliste"), 16,
+                &TFRM_Main::SUB_KundenlisteClick);
+
+    QMenu *brillen = addTopMenu(QStringLiteral("MEN_Brillen"), QStringLiteral("Brillen"));
+    addHiddenMenuItem(brillen, QStringLiteral("SUB_Auftraege"), QStringLiteral("Neuer Auftrag"), 32);
+    addHiddenMenuItem(brillen, QStringLiteral("SUB_Auftragsliste"), QStringLiteral("Auftragsliste"), 39);
+    addHiddenMenuItem(brillen, QStringLiteral("SUB_Bearbeiter"), QStringLiteral("Konfiguration Bearbeiter"),
+                      48);
+    addMenuItem(brillen, QStringLiteral("SUB_Brillenart"), QStringLiteral("Konfiguration Brillenart"), 48,
+                &TFRM_Main::SUB_BrillenartClick);
+    addMenuItem(brillen, QStringLiteral("SUB_Glashersteller"),
+                QStringLiteral("Konfiguration Glashersteller "), 48, &TFRM_Main::SUB_GlasherstellerClick);
+    addMenuItem(brillen, QStringLiteral("SUB_Glasbezeichnung"),
+                QStringLiteral("Konfiguration Glasbezeichnung"), 48, &TFRM_Main::SUB_GlasbezeichnungClick);
+    addMenuItem(brillen, QStringLiteral("SUB_Glasverguetung"), QStringLiteral("Konfiguration Glasvergütung"),
+                48, &TFRM_Main::SUB_GlasverguetungClick);
+    addHiddenMenuItem(brillen, QStringLiteral("SUB_Glaslieferanten"), QStringLiteral("Glaslieferanten"), 45);
+    addHiddenMenuItem(brillen, QStringLiteral("SUB_Glasbestellung"), QStringLiteral("Glasbestellung"), 39);
+    addMenuItem(brillen, QStringLiteral("KonfigurationFassungshersteller1"),
+                QStringLiteral("Konfiguration Fassungshersteller"), 48,
+                &TFRM_Main::KonfigurationFassungshersteller1Click);
+    addMenuItem(brillen, QStringLiteral("KonfigurationFassungslinie1"),
+                QStringLiteral("Konfiguration Fassungslinie"), 48,
+                &TFRM_Main::KonfigurationFassungslinie1Click);
+    addMenuItem(brillen, QStringLiteral("KonfigurationFassungsmodell1"),
+                QStringLiteral("Konfiguration Fassungsmodell"), 48,
+                &TFRM_Main::KonfigurationFassungsmodell1Click);
+
+    QMenu *lager = addTopMenu(QStringLiteral("MEN_Lager"), QStringLiteral("Lager"), false);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungen"), QStringLiteral("Lager Brillenfassungen"), 30);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Hersteller"),
+                      QStringLiteral("Konfiguration Fassungshersteller"), 48);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungslinie"),
+                      QStringLiteral("Konfiguration Fassungslinie"), 48);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungsmodell"),
+                      QStringLiteral("Konfiguration Fassungsmodell"), 48);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Warengruppe"), QStringLiteral("Konfiguration Warengruppen"),
+                      48);
+    addHiddenMenuItem(lager, QStringLiteral("SUB_Handelsware"), QStringLiteral("Lager Handelsware"), 31);
+    lager->menuAction()->setEnabled(false);
+
+    QMenu *einstellungen = addTopMenu(QStringLiteral("MEN_Einstellungen"), QStringLiteral("Einstellungen"));
+    addMenuItem(einstellungen, QStringLiteral("SUB_Mandanten"), QStringLiteral("Stammdaten"), 18,
+                &TFRM_Main::SUB_MandantenClick);
+    addMenuItem(einstellungen, QStringLiteral("SUB_Personalisierung"), QStringLiteral("Personalisierung"), 27,
+                &TFRM_Main::SUB_PersonalisierungClick);
+    addMenuItem(einstellungen, QStringLiteral("SUB_Nummernkreise"), QStringLiteral("Nummernkreise"), 33,
+                &TFRM_Main::SUB_NummernkreiseClick);
+    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_OffeneRechnungen"),
+                      QStringLiteral("Offene Rechnungen"), 29);
+    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Liefebedingungen"),
+                      QStringLiteral("Lieferbedingungen"), 38);
+    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Zahlungsbedingungen"),
+                      QStringLiteral("Zahlungsbedingungen"), 20);
+    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Datenbankserver"), QStringLiteral("Datenbankserver"),
+                      34);
+    addMenuItem(einstellungen, QStringLiteral("SUB_Info"), QStringLiteral("Info"), 21,
+                &TFRM_Main::SUB_InfoClick);
+}
+
+FlatButton *TFRM_Main::addCommandButton(const QString &caption, const QPoint &pos, int icon,
+                                        void (TFRM_Main::*handler)())
+{
+    auto *button = new FlatButton(caption, kCommandButtonFace, PAN_Navigation);
+    button->setGeometry(QRect(pos, QSize(160, 73)));
+    button->setFont(tahoma(19));
+    button->setIcon(imageListIcon(icon));
+    button->setFocusFrame(Colors::navy(), 4);
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &FlatButton::clicked, this, handler);
+    return button;
+}
+
+void TFRM_Main::buildNavigation()
+{
+    PAN_Navigation = new GradientPanel(Colors::buttonFace(), Colors::gold(), this);
+    PAN_Navigation->setGeometry(0, 107, kWidth, 243);
+    PAN_Navigation->installEventFilter(this);
+
+    BTN_KundenSuche = addCommandButton(QStringLiteral("Kunden Suche "), {20, 44}, TImageModule::Suche,
+                                       &TFRM_Main::BTN_KundenSucheClick);
+    BTN_Kundenliste = addCommandButton(QStringLiteral("  Kunden   Liste     "), {200, 44},
+                                       TImageModule::Kundenliste, &TFRM_Main::BTN_KundenlisteClick);
+    BTN_NeuerKunde = addCommandButton(QStringLiteral("Neuer  Kunde"), {380, 44}, TImageModule::NeuerKunde,
+                                      &TFRM_Main::BTN_NeuerKundeClick);
+    BTN_Stammdaten = addCommandButton(QStringLiteral("Stamm- daten  "), {20, 143}, TImageModule::Stammdaten,
+                                      &TFRM_Main::BTN_StammdatenClick);
+    BTN_Personalisierung =
+        addCommandButton(QStringLiteral("Personali- sierung  "), {200, 144}, TImageModule::Personalisierung,
+                         &TFRM_Main::BTN_PersonalisierungClick);
+    BTN_Beenden = addCommandButton(QStringLiteral("Beenden"), {380, 144}, TImageModule::Schliessen,
+                                   &TFRM_Main::BTN_BeendenClick);
+    // Only the two settings buttons keep the arrow cursor.
+    BTN_Stammdaten->unsetCursor();
+    BTN_Personalisierung->unsetCursor();
+}
+
+// ---- Company label -------------------------------------------------------------------------------
+
+void TFRM_Main::Show_Mandant()
+{
+    const TMandantData &data = Mandant().MandantData;
+    LBL_Mandant->setText(data.Firma);
+    if (LBL_Mandant->text().isEmpty())
+        LBL_Mandant->setText(data.Name);
+    LBL_Mandant->adjustSize();
+    LBL_Mandant->move(width() - LBL_Mandant->width() - kMandantRightMargin, LBL_Mandant->y());
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+void TFRM_Main::FormCreate()
+{
+    dabatreiber_error = false;
+    dabaexists_error = false;
+    melvoris_proginit = true;
+    AppOnMessage = new EnterKeyFilter(this);
+    qApp->installEventFilter(AppOnMessage);
+    try {
+        TStartup::CheckAppPath();
+        ReadMainPlacement();
+        m_mandantnummer = TStartup::ReadMainINI();
+        TStartup::LoadMandant(m_mandantnummer);
+        Show_Mandant();
+        TStartup::LoadNummernkreis(m_mandantnummer);
+        TStartup::LoadDruckvorschau(m_mandantnummer);
+        TStartup::LoadMasterLists(m_mandantnummer);
+    } catch (const std::exception &error) {
+        // The start-up ends at the failing step; the program runs on with what was done.
+        Application::ShowException(error);
+    }
+}
+
+void TFRM_Main::ReadMainPlacement()
+{
+    const TINIWindowsObject MainINIWinObject(mainINIFile(), QStringLiteral("Settings"));
+    move(MainINIWinObject.Get_xpos(), MainINIWinObject.Get_ypos());
+}
+
+// ---- First activation ----------------------------------------------------------------------------
+
+void TFRM_Main::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Not every window system activates a new window; the first activation must happen all the same.
+    if (melvoris_proginit)
+        QTimer::singleShot(0, this, &TFRM_Main::FormActivate);
+}
+
+void TFRM_Main::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFRM_Main::FormActivate()
+{
+    if (melvoris_proginit) {
+        melvoris_proginit = false;
+        ReopenWindows();
+    }
+    ReportStartupErrors();
+}
+
+void TFRM_Main::ReopenWindows()
+{
+    const TAppEnvironment &env = AppEnvironment();
+    const QString folder = env.AppDataPath() + env.Get_MandantDirname(Mandant().MandantData.MandantNummer);
+    struct Reopen {
+        QDialog *dialog;
+        QString file;
+        QString section;
+        bool keepsSize;
+    };
+    const Reopen windows[] = {
+        {Forms().Dlg_KundenEdit, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenEdit"), false},
+        {Forms().Dlg_Kundenliste, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenList"), true},
+        {Forms().Dlg_AuftragEdit, env.Get_AuftragINIDateiname(), QStringLiteral("SettingsAuftragEdit"),
+         false},
+    };
+    try {
+        for (const Reopen &window : windows) {
+            const TINIWindowsObject placement(folder + window.file, window.section);
+            if (!window.dialog || placement.Get_status() != 1)
+                continue;
+            window.dialog->move(placement.Get_xpos(), placement.Get_ypos());
+            if (window.keepsSize && placement.Get_width() != 0)
+                window.dialog->resize(placement.Get_width(), window.dialog->height());
+            if (window.keepsSize && placement.Get_height() != 0)
+                window.dialog->resize(window.dialog->width(), placement.Get_height());
+            window.dialog->show();
+        }
+    } catch (const std::exception &error) {
+        Application::ShowException(error);
+    }
+}
+
+void TFRM_Main::ReportStartupErrors()
+{
+    static const QString kAbbruch = QStringLiteral("Anwendung kann nicht ausgeführt werden!");
+    if (dabatreiber_error) {
+        dabatreiber_error = false;
+        Meldung_Fehler(this, QStringLiteral("Fehler:  Datenbanktreiber nicht gefunden!"), kAbbruch);
+    }
+    if (dabaexists_error) {
+        dabaexists_error = false;
+        Meldung_Fehler(this, QStringLiteral("Fehler:  Datenbank nicht gefunden!"), kAbbruch);
+    }
+}
+
+// ---- Shutdown ------------------------------------------------------------------------------------
+
+void TFRM_Main::closeEvent(QCloseEvent *event)
+{
+    try {
+        FormClose();
+        event->accept();
+    } catch (const std::exception &error) {
+        // A save that failed keeps the window open, so that the user can correct the data.
+        Application::ShowException(error);
+        event->ignore();
+    }
+}
+
+void TFRM_Main::FormClose()
+{
+    SaveMainPlacement();
+    FreeMasterLists();
+}
+
+void TFRM_Main::SaveMainPlacement()
+{
+    // The placement must never keep the program from ending: a file that cannot be read or written
+    // is reported, and the shutdown goes on.
+    try {
+        TINIWindowsObject MainINIWinObject(mainINIFile(), QStringLiteral("Settings"));
+        MainINIWinObject.Set_xpos(x());
+        MainINIWinObject.Set_ypos(y());
+        MainINIWinObject.Set_width(0);
+        MainINIWinObject.Set_height(0);
+        MainINIWinObject.Write_Settings();
+    } catch (const std::exception &error) {
+        Application::ShowException(error);
+    }
+}
+
+// ---- Window drag ---------------------------------------------------------------------------------
+
+bool TFRM_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    if (watched == IMG_Ende) {
+        IMG_EndeClick();
+        return true;
+    }
+    if (watched == LBL_Mandant) {
+        LBL_MandantClick();
+        return true;
+    }
+    // Header, logo, title, the tool bar and the navigation panel outside their buttons move the window.
+    if (watched == PAN_Header || watched == IMG_Logo || watched == LBL_Header || watched == TB_Menu ||
+        watched == PAN_Navigation) {
+        m_drag->begin(static_cast<QMouseEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void TFRM_Main::BTN_KundenSucheClick()
+{
+    showModeless(Forms().Dlg_KundenSuche);
+}
+
+void TFRM_Main::BTN_KundenlisteClick()
+{
+    showModeless(Forms().Dlg_Kundenliste);
+}
+
+void TFRM_Main::BTN_NeuerKundeClick()
+{
+    showModeless(Forms().Dlg_KundenEdit);
+}
+
+void TFRM_Main::BTN_StammdatenClick()
+{
+    showModal(Forms().Dlg_MandantEdit);
+    Show_Mandant();
+}
+
+void TFRM_Main::BTN_PersonalisierungClick()
+{
+    showModal(Forms().Dlg_Personalisierung);
+}
+
+void TFRM_Main::BTN_BeendenClick()
+{
+    close();
+}
+
+void TFRM_Main::IMG_EndeClick()
+{
+    close();
+}
+
+void TFRM_Main::LBL_MandantClick()
+{
+    BTN_StammdatenClick();
+}
+
+void TFRM_Main::SUB_NeuerKundeClick()
+{
+    BTN_NeuerKundeClick();
+}
+
+void TFRM_Main::SUB_KundeBearbeitenClick()
+{
+    BTN_KundenlisteClick();
+}
+
+void TFRM_Main::SUB_KundeLoeschenClick()
+{
+    BTN_KundenlisteClick();
+}
+
+void TFRM_Main::SUB_KundenlisteClick()
+{
+    BTN_KundenlisteClick();
+}
+
+void TFRM_Main::SUB_BrillenartClick()
+{
+    showModal(Forms().Dlg_Brillenart);
+}
+
+void TFRM_Main::SUB_GlasherstellerClick()
+{
+    showModal(Forms().Dlg_GlasHersteller);
+}
+
+void TFRM_Main::SUB_GlasbezeichnungClick()
+{
+    showModal(Forms().Dlg_GlasBezeichnung);
+}
+
+void TFRM_Main::SUB_GlasverguetungClick()
+{
+    showModal(Forms().Dlg_GlasVerguetung);
+}
+
+void TFRM_Main::KonfigurationFassungshersteller1Click()
+{
+    showModal(Forms().Dlg_FassungHersteller);
+}
+
+void TFRM_Main::KonfigurationFassungslinie1Click()
+{
+    showModal(Forms().Dlg_FassungLinie);
+}
+
+void TFRM_Main::KonfigurationFassungsmodell1Click()
+{
+    showModal(Forms().Dlg_FassungModell);
+}
+
+void TFRM_Main::SUB_MandantenClick()
+{
+    BTN_StammdatenClick();
+}
+
+void TFRM_Main::SUB_PersonalisierungClick()
+{
+    BTN_PersonalisierungClick();
+}
+
+void TFRM_Main::SUB_NummernkreiseClick()
+{
+    showModal(Forms().Dlg_NummernkreisEdit);
+}
+
+void TFRM_Main::SUB_InfoClick()
+{
+    showModal(Forms().Dlg_Info);
+}

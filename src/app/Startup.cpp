@@ -1,0 +1,64 @@
+#include "Startup.h"
+
+#include "config/AppEnvironment.h"
+#include "config/INIDruckvorschauObject.h"
+#include "config/INIMainObject.h"
+#include "config/INIMandantObject.h"
+#include "config/ININummernkreisObject.h"
+#include "config/Mandant.h"
+#include "masterlists/MasterLists.h"
+#include "orders/Nummernkreis.h"
+#include "print/DruckvorschauKonfig.h"
+
+void TStartup::CheckAppPath()
+{
+    AppEnvironment().CheckAppPath();
+}
+
+uint8_t TStartup::ReadMainINI()
+{
+    TAppEnvironment &env = AppEnvironment();
+    const TINIMainObject MainINIObject(env.AppDataPath() + env.Get_MainINIDateiname());
+    env.Set_Lizenzcode(MainINIObject.Get_Lizenzcode());
+    env.Set_UserDataPath(MainINIObject.Get_UserDataPath());
+    env.Set_DabaServerName(MainINIObject.Get_ServerName());
+    env.Set_DabaServerPort(MainINIObject.Get_ServerPort());
+    return MainINIObject.Get_Mandantnummer();
+}
+
+uint8_t TStartup::PrepareFolders()
+{
+    CheckAppPath();
+    return ReadMainINI();
+}
+
+void TStartup::LoadMandant(uint8_t mandantnr)
+{
+    const TAppEnvironment &env = AppEnvironment();
+    const TINIMandantObject MandantINIObject(env.AppDataPath() + env.Get_MandantINIDateiname(), mandantnr);
+    Mandant().MandantData = MandantINIObject.MandantData;
+    Mandant().MandantData.MandantNummer = mandantnr;
+}
+
+void TStartup::LoadNummernkreis(uint8_t mandantnr)
+{
+    const TAppEnvironment &env = AppEnvironment();
+    const TININummernkreisObject NummernkreisINIObject(env.Get_Datenbankpfad(mandantnr) +
+                                                       env.Get_NummernkreisINIDateiname());
+    Nummernkreis().Set_Kundennummer(NummernkreisINIObject.Get_Kundennummer());
+    Nummernkreis().Set_Auftragsnummer(NummernkreisINIObject.Get_Auftragsnummer());
+}
+
+void TStartup::LoadDruckvorschau(uint8_t mandantnr)
+{
+    const TAppEnvironment &env = AppEnvironment();
+    const TINIDruckvorschauObject DruckvorschauINIObject(
+        env.AppDataPath() + env.Get_MandantDirname(mandantnr) + env.Get_EinstellungINIDateiname());
+    DruckvorschauKonfig().Set_Medium(DruckvorschauINIObject.Get_Medium());
+    DruckvorschauKonfig().Set_QRCode(DruckvorschauINIObject.Get_QRCode());
+}
+
+void TStartup::LoadMasterLists(uint8_t mandantnr)
+{
+    CreateMasterLists(mandantnr);
+}

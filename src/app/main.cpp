@@ -1,0 +1,57 @@
+// tarvix: the program with its windows.
+#include "app/AppObjects.h"
+#include "app/FRM_Main.h"
+#include "app/Forms.h"
+#include "platform/Application.h"
+#include "platform/ScreenGrab.h"
+#include "platform/SingleInstance.h"
+
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// "--screenshot FILE": save a picture of the main window once it is shown, then end as the user would.
+void scheduleScreenshot(const QString &fileName)
+{
+    QTimer::singleShot(2000, [fileName] {
+        TFRM_Main *main = Forms().FRM_Main;
+        if (!main)
+            return;
+        if (SaveWindowScreenshot(main, fileName))
+            std::printf("Bildschirmfoto: %s\n", qPrintable(fileName));
+        else
+            std::fprintf(stderr, "Bildschirmfoto konnte nicht gespeichert werden: %s\n",
+                         qPrintable(fileName));
+        std::fflush(stdout);
+        main->close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("tarvix"));
+    app.setApplicationVersion(QStringLiteral(TARVIX_VERSION));
+    const QStringList args = app.arguments();
+
+    SingleInstance guard(QStringLiteral("tarvix"));
+    if (!guard.acquire())
+        return 0;
+
+    int result = 0;
+    {
+        TAppObjects objects;
+        guard.setWindow(Forms().FRM_Main);
+        Forms().FRM_Main->show();
+        Forms().FRM_Main->activateWindow();
+        const qsizetype shotArg = args.indexOf(QStringLiteral("--screenshot"));
+        if (shotArg > 0 && shotArg + 1 < args.size())
+            scheduleScreenshot(args.at(shotArg + 1));
+        result = app.exec();
+        guard.setWindow(nullptr);
+    }
+    return result;
+}

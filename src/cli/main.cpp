@@ -1,0 +1,57 @@
+// tarvix-cli: the system's operations without windows, over the same library as the program.
+#include "Command.h"
+#include "PathsCommand.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cstdio>
+
+namespace {
+
+struct CommandEntry {
+    const char *name;
+    CommandFunction run;
+    const char *help;
+};
+
+const CommandEntry kCommands[] = {
+    {"paths", RunPathsCommand, "Ordner, Dateien und Einstellungen ausgeben"},
+};
+
+void printUsage(QTextStream &out)
+{
+    out << "Aufruf: tarvix-cli BEFEHL [ARGUMENTE]\n\nBefehle:\n";
+    for (const CommandEntry &command : kCommands)
+        out << "  " << QString::fromLatin1(command.name).leftJustified(12) << command.help << '\n';
+    out << "  " << QStringLiteral("--version").leftJustified(12) << "Version ausgeben\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
+        printUsage(args.isEmpty() ? err : out);
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QStringLiteral("--version")) {
+        out << "tarvix-cli " << TARVIX_VERSION << '\n';
+        return 0;
+    }
+    const QString name = args.takeFirst();
+    for (const CommandEntry &command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            CommandContext context{args, out, err};
+            return command.run(context);
+        }
+    }
+    err << "Unbekannter Befehl: " << name << '\n';
+    printUsage(err);
+    return 2;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The shop's own data, as kept in one section of the company INI file.
+struct TMandantData {
+    uint8_t MandantNummer = 1;
+    QString Firma;
+    QString Name;
+    QString Vorname;
+    QString Strasse;
+    QString Plz;
+    QString Ort;
+    QString Telefon;
+    QString Mobil;
+    QString Telefax;
+    QString Email;
+    QString Internet;
+    QString BIC;
+    QString IBAN;
+    QString Bankname;
+    QString Steuernummer;
+    QString UStID;
+    QString HRnummer;
+    QString HWKnummer;
+    QString Bemerkung;
+
+    bool operator==(const TMandantData &) const = default;
+};
+
+// The current company for the whole run.
+class TMandant {
+public:
+    TMandantData MandantData;
+};
+
+// The process-wide company, created on first use with number 1 and empty texts.
+TMandant &Mandant();
+
+// Tests start every case from a fresh company.
+void ResetMandant();

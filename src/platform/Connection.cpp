@@ -1,0 +1,147 @@
+#include "Connection.h"
+
+#include "AppError.h"
+#include "BusyCursor.h"
+#include "SqlParams.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+QString errorText(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+DatabaseError databaseError(const QSqlError &error)
+{
+    return DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(errorText(error)));
+}
+
+} // namespace
+
+TConnection::TConnection(const QString &driver)
+    : m_driver(driver),
+      m_connectionName(QStringLiteral("tarvix-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+TConnection::~TConnection()
+{
+    Disconnect();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase TConnection::Database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void TConnection::Connect()
+{
+    if (Connected())
+        return;
+    if (!QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::addDatabase(m_driver, m_connectionName);
+    QSqlDatabase db = Database();
+    if (!db.isValid())
+        throw DatabaseError(QStringLiteral("Der Datenbanktreiber %1 ist nicht verfügbar.").arg(m_driver));
+    db.setDatabaseName(m_databaseName);
+    db.setUserName(m_userName);
+    db.setPassword(m_password);
+    db.setConnectOptions(m_connectOptions);
+    TBusyCursor busy;
+    if (!db.open())
+        throw DatabaseError(QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2")
+                                .arg(m_databaseName, errorText(db.lastError())));
+    StartTransaction();
+}
+
+void TConnection::Disconnect()
+{
+    if (!Connected())
+        return;
+    QSqlDatabase db = Database();
+    db.rollback();
+    db.close();
+}
+
+bool TConnection::Connected() const
+{
+    return QSqlDatabase::contains(m_connectionName) && Database().isOpen();
+}
+
+void TConnection::Commit()
+{
+    CheckConnected();
+    QSqlDatabase db = Database();
+    TBusyCursor busy;
+    if (!db.commit())
+        throw databaseError(db.lastError());
+    StartTransaction();
+}
+
+void TConnection::Rollback()
+{
+    CheckConnected();
+    QSqlDatabase db = Database();
+    if (!db.rollback())
+        throw databaseError(db.lastError());
+    StartTransaction();
+}
+
+void TConnection::StartTransaction()
+{
+    QSqlDatabase db = Database();
+    if (!db.transaction())
+        throw databaseError(db.lastError());
+}
+
+void TConnection::CheckConnected() const
+{
+    if (!Connected())
+        throw DatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));
+}
+
+QSqlQuery TConnection::Select(const QString &sql, const TParamBinder &binder)
+{
+    return Run(sql, binder, true);
+}
+
+void TConnection::Execute(const QString &sql, const TParamBinder &binder)
+{
+    Run(sql, binder, false);
+}
+
+QSqlQuery TConnection::Prepare(const QString &sql)
+{
+    CheckConnected();
+    QSqlQuery query(Database());
+    if (!query.prepare(sql))
+        throw databaseError(query.lastError());
+    return query;
+}
+
+void TConnection::Exec(QSqlQuery &query)
+{
+    if (!query.exec())
+        throw databaseError(query.lastError());
+}
+
+QSqlQuery TConnection::Run(const QString &sql, const TParamBinder &binder, bool forwardOnly)
+{
+    CheckConnected();
+    TBusyCursor busy;
+    QSqlQuery query(Database());
+    query.setForwardOnly(forwardOnly);
+    if (!query.prepare(sql))
+        throw databaseError(query.lastError());
+    for (const QString &name : TSqlParams::Names(sql))
+        query.bindValue(QLatin1Char(':') + name, binder(name));
+    Exec(query);
+    return query;
+}

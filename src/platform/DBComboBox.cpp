@@ -1,0 +1,71 @@
+#include "DBComboBox.h"
+
+#include "DataField.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+TDBComboBox::TDBComboBox(QWidget *parent) : QComboBox(parent), m_link(this)
+{
+    // The application's Enter-key rule leaves data-bound combo boxes alone.
+    setProperty("tarvixDataBoundCombo", true);
+    setInsertPolicy(QComboBox::NoInsert);
+    m_link.OnDataChange = [this] { ShowField(); };
+    m_link.OnUpdateData = [this] { WriteField(); };
+    connect(this, &QComboBox::activated, &m_link, &TFieldDataLink::UserChanged);
+    SetStyle(TStyle::DropDown);
+}
+
+void TDBComboBox::SetStyle(TStyle style)
+{
+    setEditable(style == TStyle::DropDown);
+    if (lineEdit())
+        connect(lineEdit(), &QLineEdit::textEdited, &m_link, &TFieldDataLink::UserChanged);
+    ShowField();
+}
+
+void TDBComboBox::SetItems(const QStringList &items)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(items);
+    m_link.Reset();
+}
+
+bool TDBComboBox::IsInList(const QString &text) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void TDBComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    m_link.UpdateRecordOnFocusOut();
+    const QString text = currentText();
+    if (isEditable() && !text.isEmpty() && !IsInList(text))
+        emit notInList(text);
+}
+
+void TDBComboBox::ShowField()
+{
+    const TDataField *field = m_link.Field();
+    setEnabled(m_link.CanModify());
+    const QString text = field ? field->Text() : QString();
+    if (lineEdit()) {
+        lineEdit()->setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
+        setEditText(text);
+    } else {
+        setCurrentIndex(findText(text));
+    }
+}
+
+void TDBComboBox::WriteField()
+{
+    m_link.Field()->SetText(currentText());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FieldDataLink.h"
+
+#include <QComboBox>
+
+class TDataField;
+class TDataSource;
+
+// A combo box bound to a text field: a drop-down list, or (the default) a box that also takes free
+// text. When the focus leaves it, the field receives its text, and then a text that is not empty
+// and equals no entry (letter case ignored) raises notInList.
+class TDBComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    enum class TStyle { DropDown, DropDownList };
+
+    explicit TDBComboBox(QWidget *parent = nullptr);
+
+    void SetDataSource(TDataSource *source) { m_link.SetDataSource(source); }
+    void SetDataField(const QString &fieldName) { m_link.SetFieldName(fieldName); }
+    TDataField *Field() const { return m_link.Field(); }
+    void SetStyle(TStyle style);
+    // Replaces the entries and shows the field's value again.
+    void SetItems(const QStringList &items);
+    bool IsInList(const QString &text) const;
+
+signals:
+    void notInList(const QString &text);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void ShowField();
+    void WriteField();
+
+    TFieldDataLink m_link;
+};

@@ -1,0 +1,85 @@
+#include "DBGrid.h"
+
+#include "DataSource.h"
+#include "Dataset.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Lets the grid's hook see every cell before the default drawing.
+class TGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TGridDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const TDataField *field = m_grid->ColumnField(index.column());
+        if (m_grid->DrawColumnCell() && field)
+            m_grid->DrawColumnCell()(painter, cell, index.row(), *field);
+        m_grid->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, m_grid);
+    }
+
+private:
+    TDBGrid *m_grid;
+};
+
+} // namespace
+
+TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDatasetTableModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new TGridDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { emit titleClicked(column, m_model->FieldAt(column)); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TDBGrid::RowClicked);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TDBGrid::ShowCurrentRow);
+}
+
+void TDBGrid::SetDataSource(TDataSource *source)
+{
+    if (DataSource())
+        disconnect(DataSource(), nullptr, this, nullptr);
+    m_model->SetDataSource(source);
+    if (source)
+        connect(source, &TDataSource::dataChanged, this, &TDBGrid::ShowCurrentRow);
+    ShowCurrentRow();
+}
+
+// A refused post keeps the old row current, and the grid shows that.
+void TDBGrid::RowClicked(const QModelIndex &current)
+{
+    TDataset *dataset = DataSource() ? DataSource()->DataSet() : nullptr;
+    if (m_showing || !current.isValid() || !dataset || !dataset->Active())
+        return;
+    try {
+        dataset->SetRecNo(current.row());
+    } catch (...) {
+        ShowCurrentRow();
+        throw;
+    }
+}
+
+void TDBGrid::ShowCurrentRow()
+{
+    TDataset *dataset = DataSource() ? DataSource()->DataSet() : nullptr;
+    const int row = dataset && m_model->rowCount() > 0 ? dataset->RecNo() : -1;
+    m_showing = true;
+    if (row >= 0) {
+        const QModelIndex index = m_model->index(row, std::max(0, currentIndex().column()));
+        selectionModel()->setCurrentIndex(index,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    } else {
+        selectionModel()->clear();
+    }
+    m_showing = false;
+}

@@ -1,0 +1,51 @@
+#include "DBLineEdit.h"
+
+#include "DataField.h"
+#include "FieldText.h"
+
+#include <QFocusEvent>
+
+namespace {
+const int kUnlimited = 32767;
+}
+
+TDBLineEdit::TDBLineEdit(QWidget *parent) : QLineEdit(parent), m_link(this)
+{
+    m_link.OnDataChange = [this] { ShowField(); };
+    m_link.OnUpdateData = [this] { WriteField(); };
+    connect(this, &QLineEdit::textEdited, &m_link, &TFieldDataLink::UserChanged);
+    ShowField();
+}
+
+void TDBLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        m_link.UpdateRecordOnFocusOut();
+}
+
+QString TDBLineEdit::EditMaskFor(const TDataField &field) const
+{
+    return field.EditMask();
+}
+
+void TDBLineEdit::ShowField()
+{
+    const TDataField *field = m_link.Field();
+    setReadOnly(!m_link.CanModify());
+    if (!field) {
+        setInputMask({});
+        clear();
+        return;
+    }
+    const bool text = field->DataType() == TFieldType::String && field->Size() > 0;
+    setMaxLength(text ? field->Size() : kUnlimited);
+    setInputMask(TFieldText::InputMask(EditMaskFor(*field)));
+    setAlignment(field->Alignment() & Qt::AlignHorizontal_Mask);
+    setText(field->Text());
+}
+
+void TDBLineEdit::WriteField()
+{
+    m_link.Field()->SetText(text());
+}

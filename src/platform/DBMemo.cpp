@@ -1,0 +1,50 @@
+#include "DBMemo.h"
+
+#include "DataField.h"
+
+#include <QFocusEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+
+TDBMemo::TDBMemo(QWidget *parent) : QPlainTextEdit(parent), m_link(this)
+{
+    m_link.OnDataChange = [this] { ShowField(); };
+    m_link.OnUpdateData = [this] { m_link.Field()->SetText(toPlainText()); };
+    connect(document(), &QTextDocument::contentsChange, this, &TDBMemo::ContentsChanged);
+    ShowField();
+}
+
+void TDBMemo::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        m_link.UpdateRecordOnFocusOut();
+}
+
+void TDBMemo::ShowField()
+{
+    const TDataField *field = m_link.Field();
+    setReadOnly(!m_link.CanModify());
+    m_showing = true;
+    setPlainText(field ? field->Text() : QString());
+    m_showing = false;
+}
+
+// Text beyond the column's length is cut from the end of what was just typed or pasted, so the
+// text already there stays whole.
+void TDBMemo::ContentsChanged(int position, int, int added)
+{
+    if (m_showing)
+        return;
+    const TDataField *field = m_link.Field();
+    const int excess = field && field->Size() > 0 ? int(toPlainText().size()) - field->Size() : 0;
+    if (excess > 0) {
+        QTextCursor cursor(document());
+        cursor.setPosition(position + added - std::min(excess, added));
+        cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+        m_showing = true;
+        cursor.removeSelectedText();
+        m_showing = false;
+    }
+    m_link.UserChanged();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TDataset;
+
+// Column types as the database declares them; Float is the 32-bit FLOAT, Double the 64-bit one.
+enum class TFieldType { Integer, SmallInt, Float, Double, Date, String };
+
+// How a field is declared: its column, type, length in characters (text columns) and presentation.
+// EditMask uses the classic mask syntax ("!90/90/0000;1;_"), DisplayFormat the classic number
+// format ("#0.00"); both follow the locale's separators when shown.
+struct TFieldDef {
+    QString FieldName;
+    TFieldType DataType = TFieldType::String;
+    int Size = 0;
+    QString DisplayLabel;
+    QString EditMask;
+    QString DisplayFormat;
+    Qt::Alignment Alignment = {};
+};
+
+// One column of a data set, reading and writing the data set's current row.
+class TDataField {
+public:
+    TDataField(TDataset &dataset, int index, const TFieldDef &def);
+
+    const QString &FieldName() const { return m_def.FieldName; }
+    TFieldType DataType() const { return m_def.DataType; }
+    int Size() const { return m_def.Size; }
+    // The label of grids and messages; the field name when none is declared.
+    QString DisplayLabel() const;
+    const QString &EditMask() const { return m_def.EditMask; }
+    const QString &DisplayFormat() const { return m_def.DisplayFormat; }
+    Qt::Alignment Alignment() const;
+    bool IsNumeric() const;
+    int Index() const { return m_index; }
+    TDataset &DataSet() const { return m_dataset; }
+
+    QVariant Value() const;
+    // Raises DatabaseError outside edit and insert state, ConvertError for a value of the wrong kind.
+    void SetValue(const QVariant &value);
+    bool IsNull() const { return Value().isNull(); }
+    void Clear() { SetValue(QVariant()); }
+
+    QString AsString() const;
+    void SetAsString(const QString &text) { SetText(text); }
+    int AsInteger() const { return Value().toInt(); }
+    void SetAsInteger(int value) { SetValue(value); }
+    double AsFloat() const { return Value().toDouble(); }
+    void SetAsFloat(double value) { SetValue(value); }
+    QDate AsDate() const { return Value().toDate(); }
+    void SetAsDate(const QDate &value) { SetValue(value); }
+
+    // The text shown while not editing (display format applied) and while editing.
+    QString DisplayText() const;
+    QString Text() const;
+    // Parses a text in the locale's notation; raises ConvertError and keeps the value when it is none.
+    void SetText(const QString &text);
+
+    // The value converted to this field's type; raises ConvertError when it does not convert.
+    QVariant Coerce(const QVariant &value) const;
+
+    // Runs after every change of the value, whether a control or code made it.
+    std::function<void(TDataField &sender)> OnChange;
+
+private:
+    TDataset &m_dataset;
+    int m_index;
+    TFieldDef m_def;
+};

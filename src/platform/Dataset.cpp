@@ -1,0 +1,635 @@
+#include "Dataset.h"
+
+#include "AppError.h"
+#include "BusyCursor.h"
+#include "Connection.h"
+#include "DataSource.h"
+#include "LocateKey.h"
+#include "SqlParams.h"
+#include "UpdateSQL.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString kOldPrefix = QStringLiteral("OLD_");
+
+TFieldType typeOf(const QSqlField &column)
+{
+    switch (column.metaType().id()) {
+    case QMetaType::Int:
+        return column.length() <= 2 ? TFieldType::SmallInt : TFieldType::Integer;
+    case QMetaType::Double:
+        return column.length() <= 4 ? TFieldType::Float : TFieldType::Double;
+    case QMetaType::QDate:
+        return TFieldType::Date;
+    default:
+        return TFieldType::String;
+    }
+}
+
+// The driver reports text lengths in bytes; a UTF-8 character takes up to four.
+int sizeOf(const QSqlField &column, TFieldType type)
+{
+    return type == TFieldType::String ? int(column.length() / 4) : 0;
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return a.isNull() == b.isNull() && (a.isNull() || a == b);
+}
+
+} // namespace
+
+TDataset::TDataset(QObject *parent) : QObject(parent)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+TDataset::~TDataset()
+{
+    for (const QPointer<TDataSource> &source : std::as_const(m_dataSources)) {
+        if (source)
+            source->SetDataSet(nullptr);
+    }
+}
+
+void TDataset::CheckActive() const
+{
+    if (!Active())
+        throw DatabaseError(QStringLiteral("Operation bei geschlossener Datenmenge nicht möglich."));
+}
+
+void TDataset::SetSQL(const QStringList &lines)
+{
+    if (Active())
+        throw DatabaseError(QStringLiteral("Operation bei geöffneter Datenmenge nicht möglich."));
+    m_sql = lines;
+}
+
+void TDataset::SetParamValue(const QString &name, const QVariant &value)
+{
+    m_params.insert(name.toUpper(), value);
+}
+
+void TDataset::SetMasterSource(TDataSource *master)
+{
+    m_master = master;
+    TDataset *masterSet = master ? master->DataSet() : nullptr;
+    if (!masterSet)
+        return;
+    masterSet->m_details.append(this);
+    connect(masterSet, &TDataset::scrolled, this, &TDataset::MasterChanged);
+    connect(masterSet, &TDataset::dataSetChanged, this, &TDataset::MasterChanged);
+    connect(masterSet, &TDataset::recordChanged, this, [this](TDataField *field) {
+        if (!field || TSqlParams::Names(m_sql.join('\n')).contains(field->FieldName(), Qt::CaseInsensitive))
+            MasterChanged();
+    });
+}
+
+TDataField *TDataset::AddField(const TFieldDef &def)
+{
+    m_fields.push_back(std::make_unique<TDataField>(*this, FieldCount(), def));
+    return m_fields.back().get();
+}
+
+TDataField *TDataset::FindField(const QString &name) const
+{
+    for (const auto &field : m_fields) {
+        if (field->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return field.get();
+    }
+    return nullptr;
+}
+
+TDataField &TDataset::FieldByName(const QString &name) const
+{
+    TDataField *field = FindField(name);
+    if (!field)
+        throw DatabaseError(QStringLiteral("Feld '%1' nicht gefunden.").arg(name));
+    return *field;
+}
+
+// Opening and reading
+
+void TDataset::Open()
+{
+    if (Active())
+        return;
+    ReadRows();
+    m_state = TDatasetState::Browse;
+    m_current = IsEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = IsEmpty();
+    NotifyState();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+void TDataset::Close()
+{
+    if (!Active())
+        return;
+    m_state = TDatasetState::Inactive;
+    TColumnStore empty;
+    m_store.Swap(empty);
+    m_order.clear();
+    m_buffer.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_modified = false;
+    m_openedParams.clear();
+    if (m_fieldsFromColumns)
+        m_fields.clear();
+    NotifyState();
+    NotifyDataSetChanged();
+}
+
+void TDataset::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    QVariantList key;
+    for (const QString &name : std::as_const(m_keyFields))
+        key.append(FieldByName(name).Value());
+    const int oldPosition = m_current;
+    ReadRows();
+    m_current = IsEmpty() ? -1 : std::min(oldPosition, RecordCount() - 1);
+    for (int row = 0; !m_keyFields.isEmpty() && row < RecordCount(); ++row) {
+        bool same = true;
+        for (qsizetype k = 0; k < key.size() && same; ++k)
+            same = sameValue(ValueAt(row, FieldByName(m_keyFields[k]).Index()), key[k]);
+        if (same) {
+            m_current = row;
+            break;
+        }
+    }
+    m_bof = m_eof = IsEmpty();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+// Reads into a new store first, so that a failed read leaves the rows as they were.
+void TDataset::ReadRows()
+{
+    if (!m_connection)
+        throw DatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));
+    TBusyCursor busy;
+    QSqlQuery query =
+        m_connection->Select(m_sql.join('\n'), [this](const QString &name) { return ParamValue(name); });
+    if (m_fields.empty())
+        CreateFields(query.record());
+    TColumnStore store;
+    FillStore(query, store);
+    m_store.Swap(store);
+    m_order.resize(size_t(m_store.RowCount()));
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_openedParams = CurrentParams();
+    ApplySort();
+}
+
+void TDataset::FillStore(QSqlQuery &query, TColumnStore &store)
+{
+    std::vector<TFieldType> types;
+    std::vector<int> columns;
+    const QSqlRecord record = query.record();
+    for (const auto &field : m_fields) {
+        types.push_back(field->DataType());
+        columns.push_back(record.indexOf(field->FieldName()));
+        if (columns.back() < 0)
+            throw DatabaseError(QStringLiteral("Feld '%1' nicht gefunden.").arg(field->FieldName()));
+    }
+    store.Reset(types);
+    while (query.next()) {
+        const int row = store.AppendRow();
+        for (size_t field = 0; field < columns.size(); ++field)
+            store.SetValue(row, int(field), query.value(columns[field]));
+    }
+    if (query.lastError().isValid())
+        throw DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(query.lastError().text()));
+}
+
+void TDataset::CreateFields(const QSqlRecord &record)
+{
+    for (int column = 0; column < record.count(); ++column) {
+        const QSqlField field = record.field(column);
+        const TFieldType type = typeOf(field);
+        TFieldDef def;
+        def.FieldName = field.name();
+        def.DataType = type;
+        def.Size = sizeOf(field, type);
+        AddField(def);
+    }
+    m_fieldsFromColumns = true;
+}
+
+QVariant TDataset::ParamValue(const QString &name) const
+{
+    TDataset *master = m_master ? m_master->DataSet() : nullptr;
+    if (TDataField *field = master ? master->FindField(name) : nullptr)
+        return field->Value();
+    return m_params.value(name.toUpper());
+}
+
+QVariantList TDataset::CurrentParams() const
+{
+    QVariantList values;
+    for (const QString &name : TSqlParams::Names(m_sql.join('\n')))
+        values.append(ParamValue(name));
+    return values;
+}
+
+void TDataset::MasterChanged()
+{
+    if (!Active() || CurrentParams() == m_openedParams)
+        return;
+    CheckBrowseMode();
+    ReadRows();
+    m_current = IsEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = IsEmpty();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+// Sorting
+
+std::vector<TSortColumn> TDataset::SortColumns() const
+{
+    std::vector<TSortColumn> columns;
+    for (const TSortField &sort : m_sortFields)
+        columns.push_back({FieldByName(sort.FieldName).Index(), sort.Descending});
+    return columns;
+}
+
+void TDataset::ApplySort()
+{
+    const std::vector<TSortColumn> columns = SortColumns();
+    if (!columns.empty())
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&](int a, int b) { return m_store.Less(a, b, columns, m_collator); });
+}
+
+void TDataset::SetSortFields(const QList<TSortField> &fields)
+{
+    for (const TSortField &sort : fields) {
+        if (FieldCount() > 0)
+            FieldByName(sort.FieldName);
+    }
+    if (Active())
+        CheckBrowseMode();
+    m_sortFields = fields;
+    if (!Active())
+        return;
+    const int currentRow = m_current >= 0 ? m_order[size_t(m_current)] : -1;
+    ApplySort();
+    m_current = PositionOf(currentRow);
+    NotifyDataSetChanged();
+}
+
+// A posted row moves to its place in the sort order, after the rows that sort equal to it.
+void TDataset::PlaceCurrentSorted()
+{
+    const std::vector<TSortColumn> columns = SortColumns();
+    if (columns.empty())
+        return;
+    const int row = m_order[size_t(m_current)];
+    m_order.erase(m_order.begin() + m_current);
+    const auto place = std::upper_bound(m_order.begin(), m_order.end(), row, [&](int a, int b) {
+        return m_store.Less(a, b, columns, m_collator);
+    });
+    m_current = int(place - m_order.begin());
+    m_order.insert(place, row);
+}
+
+int TDataset::PositionOf(int storeRow) const
+{
+    const auto found = std::find(m_order.begin(), m_order.end(), storeRow);
+    return found == m_order.end() ? (IsEmpty() ? -1 : 0) : int(found - m_order.begin());
+}
+
+// Moving
+
+void TDataset::MoveTo(int row)
+{
+    if (IsEmpty())
+        return;
+    row = std::clamp(row, 0, RecordCount() - 1);
+    m_bof = m_eof = false;
+    if (row == m_current)
+        return;
+    m_current = row;
+    NotifyScrolled();
+}
+
+// The row clicked stays the target even when posting the current row moves rows around.
+void TDataset::SetRecNo(int row)
+{
+    CheckActive();
+    const int target = row >= 0 && row < RecordCount() ? m_order[size_t(row)] : -1;
+    CheckBrowseMode();
+    if (target >= 0)
+        MoveTo(PositionOf(target));
+}
+
+void TDataset::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    MoveTo(0);
+    m_bof = true;
+    m_eof = IsEmpty();
+}
+
+void TDataset::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    MoveTo(RecordCount() - 1);
+    m_eof = true;
+    m_bof = IsEmpty();
+}
+
+void TDataset::Next()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (m_current >= RecordCount() - 1)
+        m_eof = true;
+    else
+        MoveTo(m_current + 1);
+}
+
+void TDataset::Prior()
+{
+    CheckActive();
+    CheckBrowseMode();
+    if (m_current <= 0)
+        m_bof = true;
+    else
+        MoveTo(m_current - 1);
+}
+
+bool TDataset::Locate(const QStringList &fieldNames, const QVariantList &values, TLocateOptions options)
+{
+    CheckActive();
+    if (fieldNames.size() != values.size())
+        throw DatabaseError(QStringLiteral("Die Suche braucht zu jedem Feld einen Wert."));
+    std::vector<TLocateKey> keys;
+    for (qsizetype i = 0; i < fieldNames.size(); ++i) {
+        keys.emplace_back(FieldByName(fieldNames[i]), values[i],
+                          options.testFlag(TLocateOption::CaseInsensitive),
+                          options.testFlag(TLocateOption::PartialKey));
+        if (!keys.back().CanMatch())
+            return false;
+    }
+    CheckBrowseMode();
+    for (int row = 0; row < RecordCount(); ++row) {
+        const bool match = std::all_of(keys.begin(), keys.end(), [&](const TLocateKey &key) {
+            return key.Matches(ValueAt(row, key.FieldIndex()));
+        });
+        if (match) {
+            MoveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Editing
+
+void TDataset::Insert()
+{
+    CheckActive();
+    CheckBrowseMode();
+    m_beforeInsert = m_current;
+    m_buffer = QVariantList(FieldCount());
+    m_order.push_back(-1);
+    m_current = RecordCount() - 1;
+    m_bof = m_eof = false;
+    m_modified = false;
+    m_state = TDatasetState::Insert;
+    NotifyState();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+void TDataset::Edit()
+{
+    CheckActive();
+    if (Editing())
+        return;
+    if (IsEmpty()) {
+        Insert();
+        return;
+    }
+    m_buffer = m_store.Row(m_order[size_t(m_current)]);
+    m_modified = false;
+    m_state = TDatasetState::Edit;
+    NotifyState();
+}
+
+void TDataset::Post()
+{
+    CheckActive();
+    if (!Editing())
+        throw DatabaseError(
+            QStringLiteral("Datenmenge befindet sich nicht im Bearbeitungs- oder Einfügemodus."));
+    UpdateRecord();
+    if (!m_updateObject)
+        throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
+    WriteRow(m_state == TDatasetState::Insert ? m_updateObject->InsertSQL : m_updateObject->ModifySQL,
+             m_buffer);
+    int &storeRow = m_order[size_t(m_current)];
+    if (storeRow < 0)
+        storeRow = m_store.AppendRow();
+    m_store.SetRow(storeRow, m_buffer);
+    m_buffer.clear();
+    m_modified = false;
+    m_state = TDatasetState::Browse;
+    PlaceCurrentSorted();
+    NotifyState();
+    NotifyDataSetChanged();
+}
+
+void TDataset::Cancel()
+{
+    if (!Editing())
+        return;
+    const bool inserting = m_state == TDatasetState::Insert;
+    m_buffer.clear();
+    m_modified = false;
+    m_state = TDatasetState::Browse;
+    if (inserting) {
+        m_order.erase(m_order.begin() + m_current);
+        m_current = IsEmpty() ? -1 : std::clamp(m_beforeInsert, 0, RecordCount() - 1);
+        NotifyDataSetChanged();
+        NotifyScrolled();
+    } else {
+        NotifyRecordChanged(nullptr);
+    }
+    NotifyState();
+}
+
+void TDataset::Delete()
+{
+    CheckActive();
+    if (m_state == TDatasetState::Insert) {
+        Cancel();
+        return;
+    }
+    Cancel();
+    if (IsEmpty())
+        throw DatabaseError(QStringLiteral("Die Datenmenge ist leer: es gibt nichts zu löschen."));
+    DetailsCheckBrowseMode();
+    if (!m_updateObject)
+        throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
+    WriteRow(m_updateObject->DeleteSQL, m_store.Row(m_order[size_t(m_current)]));
+    m_order.erase(m_order.begin() + m_current);
+    m_current = std::min(m_current, RecordCount() - 1);
+    m_bof = m_eof = IsEmpty();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+// New values come from the given row values, OLD_ values from the row as it was read.
+void TDataset::WriteRow(const QStringList &sql, const QVariantList &values)
+{
+    QStringList columns;
+    for (const auto &field : m_fields)
+        columns.append(field->FieldName());
+    m_updateObject->Build(columns);
+    const int storeRow = m_order[size_t(m_current)];
+    m_connection->Execute(sql.join('\n'), [&](const QString &name) {
+        const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
+        const TDataField *field = FindField(old ? name.mid(kOldPrefix.size()) : name);
+        if (!field)
+            return QVariant();
+        if (old)
+            return storeRow >= 0 ? m_store.Value(storeRow, field->Index()) : QVariant();
+        return values[field->Index()];
+    });
+}
+
+bool TDataset::Modified() const
+{
+    if (m_modified)
+        return true;
+    return std::any_of(m_dataSources.begin(), m_dataSources.end(), [](const QPointer<TDataSource> &source) {
+        return source && source->HasPendingEdits();
+    });
+}
+
+void TDataset::CheckBrowseMode()
+{
+    if (!Active())
+        return;
+    DetailsCheckBrowseMode();
+    if (!Editing())
+        return;
+    UpdateRecord();
+    if (m_modified)
+        Post();
+    else
+        Cancel();
+}
+
+void TDataset::DetailsCheckBrowseMode()
+{
+    for (const QPointer<TDataset> &detail : std::as_const(m_details)) {
+        if (detail)
+            detail->CheckBrowseMode();
+    }
+}
+
+void TDataset::UpdateRecord()
+{
+    for (const QPointer<TDataSource> &source : std::as_const(m_dataSources)) {
+        if (source)
+            source->UpdateRecord();
+    }
+}
+
+// Values
+
+QVariant TDataset::FieldValue(int field) const
+{
+    if (!Active() || m_current < 0)
+        return {};
+    return ValueAt(m_current, field);
+}
+
+QVariant TDataset::ValueAt(int row, int field) const
+{
+    if (row == m_current && Editing())
+        return m_buffer[field];
+    return m_store.Value(m_order[size_t(row)], field);
+}
+
+void TDataset::SetFieldValue(int field, const QVariant &value)
+{
+    if (!Editing())
+        throw DatabaseError(
+            QStringLiteral("Datenmenge befindet sich nicht im Bearbeitungs- oder Einfügemodus."));
+    TDataField &target = *Field(field);
+    const QVariant coerced = target.Coerce(value);
+    if (sameValue(m_buffer[field], coerced))
+        return;
+    m_buffer[field] = coerced;
+    m_modified = true;
+    NotifyRecordChanged(&target);
+    if (target.OnChange)
+        target.OnChange(target);
+}
+
+// Controls
+
+void TDataset::DisableControls()
+{
+    ++m_disableCount;
+}
+
+void TDataset::EnableControls()
+{
+    if (m_disableCount == 0 || --m_disableCount > 0)
+        return;
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+void TDataset::AttachDataSource(TDataSource *source)
+{
+    if (!m_dataSources.contains(source))
+        m_dataSources.append(source);
+}
+
+void TDataset::DetachDataSource(TDataSource *source)
+{
+    m_dataSources.removeAll(source);
+}
+
+void TDataset::NotifyDataSetChanged()
+{
+    if (!ControlsDisabled())
+        emit dataSetChanged();
+}
+
+void TDataset::NotifyScrolled()
+{
+    if (!ControlsDisabled())
+        emit scrolled();
+}
+
+void TDataset::NotifyRecordChanged(TDataField *field)
+{
+    if (!ControlsDisabled())
+        emit recordChanged(field);
+}
+
+void TDataset::NotifyState()
+{
+    emit stateChanged();
+}

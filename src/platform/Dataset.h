@@ -1,0 +1,171 @@
+#pragma once
+
+#include "ColumnStore.h"
+#include "DataField.h"
+#include "DataSource.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TConnection;
+class TUpdateSQL;
+
+enum class TDatasetState { Inactive, Browse, Edit, Insert };
+
+struct TSortField {
+    QString FieldName;
+    bool Descending = false;
+};
+
+enum class TLocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+Q_DECLARE_FLAGS(TLocateOptions, TLocateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TLocateOptions)
+
+// A query whose rows are read at once and held in memory, with a current row that controls and
+// code read and write through its fields. Changes are written back row by row through the update
+// object's statements as soon as a row is posted; the connection's commit makes them permanent.
+// Moving to another row first posts a pending change. A query with a master source reads its rows
+// again whenever the master's current row changes, its parameters taking the master's values of
+// the same names.
+class TDataset : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDataset(QObject *parent = nullptr);
+    ~TDataset() override;
+
+    void SetConnection(TConnection *connection) { m_connection = connection; }
+    // Only while closed.
+    void SetSQL(const QStringList &lines);
+    const QStringList &SQL() const { return m_sql; }
+    void SetParamValue(const QString &name, const QVariant &value);
+    void SetMasterSource(TDataSource *master);
+    TDataSource *MasterSource() const { return m_master; }
+    void SetUpdateObject(TUpdateSQL *updateObject) { m_updateObject = updateObject; }
+    TUpdateSQL *UpdateObject() const { return m_updateObject; }
+    // The columns that find the current row again after a refresh.
+    void SetKeyFields(const QStringList &names) { m_keyFields = names; }
+    // A persistent field; without any, the fields are made from the columns read at each open.
+    TDataField *AddField(const TFieldDef &def);
+
+    int FieldCount() const { return int(m_fields.size()); }
+    TDataField *Field(int index) const { return m_fields[size_t(index)].get(); }
+    TDataField *FindField(const QString &name) const;
+    // Raises DatabaseError when there is no such field.
+    TDataField &FieldByName(const QString &name) const;
+
+    void Open();
+    // Discards the rows and any change not posted.
+    void Close();
+    bool Active() const { return m_state != TDatasetState::Inactive; }
+    // Reads the rows again with the same parameters and keeps the current row where it can.
+    void Refresh();
+    TDatasetState State() const { return m_state; }
+
+    int RecordCount() const { return int(m_order.size()); }
+    bool IsEmpty() const { return m_order.empty(); }
+    // The position of the current row from 0; -1 when there is none.
+    int RecNo() const { return m_current; }
+    void SetRecNo(int row);
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Bof() const { return m_bof; }
+    bool Eof() const { return m_eof; }
+    // Makes the first row current, in the present order, whose columns match the values.
+    bool Locate(const QStringList &fieldNames, const QVariantList &values, TLocateOptions options = {});
+    // Sorts the rows in memory at once and after every read; the current row stays current.
+    void SetSortFields(const QList<TSortField> &fields);
+    const QList<TSortField> &SortFields() const { return m_sortFields; }
+
+    // Appends an empty row in insert state.
+    void Insert();
+    void Edit();
+    // Sends the insert or update statement of the current row at once. A refused statement raises
+    // DatabaseError and leaves the row in its state.
+    void Post();
+    void Cancel();
+    // Sends the delete statement of the current row at once.
+    void Delete();
+    // Whether the current row has changes not yet posted, typed text of a focused control included.
+    bool Modified() const;
+    // Posts a pending change (or drops an unchanged new row), the details' first.
+    void CheckBrowseMode();
+    // Lets the attached controls write their texts into the fields.
+    void UpdateRecord();
+
+    // Stops and restarts the updates of controls and details; calls nest.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return m_disableCount > 0; }
+
+    QVariant FieldValue(int field) const;
+    void SetFieldValue(int field, const QVariant &value);
+    // The value in any row, for grids.
+    QVariant ValueAt(int row, int field) const;
+
+    void AttachDataSource(TDataSource *source);
+    void DetachDataSource(TDataSource *source);
+
+signals:
+    // Rows, their order or the activity changed.
+    void dataSetChanged();
+    // Values of the current row changed: one field, or all of them (nullptr).
+    void recordChanged(TDataField *field);
+    // Another row became current.
+    void scrolled();
+    void stateChanged();
+
+private:
+    bool Editing() const { return m_state == TDatasetState::Edit || m_state == TDatasetState::Insert; }
+    void CheckActive() const;
+    void ReadRows();
+    void FillStore(QSqlQuery &query, TColumnStore &store);
+    void CreateFields(const QSqlRecord &record);
+    QVariant ParamValue(const QString &name) const;
+    QVariantList CurrentParams() const;
+    std::vector<TSortColumn> SortColumns() const;
+    void ApplySort();
+    void PlaceCurrentSorted();
+    int PositionOf(int storeRow) const;
+    void MoveTo(int row);
+    void WriteRow(const QStringList &sql, const QVariantList &values);
+    void DetailsCheckBrowseMode();
+    void MasterChanged();
+    void NotifyDataSetChanged();
+    void NotifyScrolled();
+    void NotifyRecordChanged(TDataField *field);
+    void NotifyState();
+
+    TConnection *m_connection = nullptr;
+    QStringList m_sql;
+    QHash<QString, QVariant> m_params;
+    QPointer<TDataSource> m_master;
+    QList<QPointer<TDataset>> m_details;
+    TUpdateSQL *m_updateObject = nullptr;
+    QStringList m_keyFields;
+    std::vector<std::unique_ptr<TDataField>> m_fields;
+    bool m_fieldsFromColumns = false;
+    TColumnStore m_store;
+    std::vector<int> m_order; // the store row of every row shown; -1 for a new row not yet posted
+    int m_current = -1;
+    int m_beforeInsert = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    TDatasetState m_state = TDatasetState::Inactive;
+    QVariantList m_buffer; // the current row's values while it is edited or inserted
+    bool m_modified = false;
+    QList<TSortField> m_sortFields;
+    QCollator m_collator;
+    int m_disableCount = 0;
+    QVariantList m_openedParams;
+    QList<QPointer<TDataSource>> m_dataSources;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QSet>
+
+class TDataField;
+
+// A grid column: the field shown and, where the grid sets its own, the title.
+struct TGridColumn {
+    QString FieldName;
+    QString Title;
+};
+
+// The rows of a data set as a read-only table, read from the data set on demand: nothing is
+// copied, so a grid over 100 000 customers costs only what is on screen.
+class TDatasetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TDatasetTableModel(QObject *parent = nullptr);
+
+    void SetDataSource(TDataSource *source);
+    TDataSource *DataSource() const { return m_source; }
+    // Without columns, every field is shown with its display label.
+    void SetColumns(const QList<TGridColumn> &columns);
+    TDataField *FieldAt(int column) const;
+    void SetTitleBold(int column, bool bold);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    bool Showing() const;
+    void CurrentRowChanged();
+
+    QPointer<TDataSource> m_source;
+    QList<TGridColumn> m_columns;
+    QSet<int> m_boldTitles;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The Firebird client library, loaded at run time so that a machine without it reports a missing
+// driver instead of failing to start.
+class TFirebirdClient {
+public:
+    // Loads the library from the given folder when it lies there, else from the system's library
+    // path; false when it cannot be loaded. Once loaded, it stays loaded.
+    static bool Load(const QString &folder, const QString &libraryName);
+    // Creates an empty UTF-8 database at a local path or a server's host/port:path; raises
+    // DatabaseError with the client's text.
+    static void CreateDatabase(const QString &access, const QString &user, const QString &password);
+};

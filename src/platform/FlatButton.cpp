@@ -1,0 +1,67 @@
+#include "FlatButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kPadding = 6;
+constexpr int kIconGap = 6;
+} // namespace
+
+FlatButton::FlatButton(const QString &caption, const QColor &face, QWidget *parent)
+    : QAbstractButton(parent), m_face(face)
+{
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+    setIconSize(QSize(32, 32));
+}
+
+void FlatButton::setFocusFrame(const QColor &color, int width)
+{
+    m_focusColor = color;
+    m_focusWidth = width;
+    update();
+}
+
+QSize FlatButton::sizeHint() const
+{
+    return QSize(160, 40);
+}
+
+void FlatButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor face = m_face;
+    if (isDown())
+        face = face.darker(115);
+    else if (underMouse())
+        face = face.lighter(110);
+    painter.fillRect(rect(), face);
+
+    QRect area = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    if (!icon().isNull()) {
+        const QRect iconRect(area.right() - iconSize().width() + 1,
+                             area.center().y() - iconSize().height() / 2, iconSize().width(),
+                             iconSize().height());
+        icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        area.setRight(iconRect.left() - kIconGap);
+    }
+    painter.setPen(isEnabled() ? QColor(Qt::white) : QColor(Qt::lightGray));
+    painter.setFont(font());
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+
+    if (hasFocus() && m_focusWidth > 0) {
+        const qreal half = m_focusWidth / 2.0;
+        painter.setPen(QPen(m_focusColor, m_focusWidth));
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

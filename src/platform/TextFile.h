@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TextFileCodec.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Whole text files of the system (settings and lists), read with their encoding detected and
+// replaced atomically, so that a crash or a full disk never leaves half a file.
+namespace TextFile {
+
+struct Content {
+    QString text;
+    TextEncoding encoding;
+};
+
+struct Line {
+    QString text;
+    QString eol; // "\r\n", "\n", "\r", or empty for a last line without a line end
+};
+
+// Splits at CR LF, LF or CR. A line end at the very end makes no extra empty line.
+std::vector<Line> splitLines(const QString &text);
+
+// The file's text, or nothing when it is missing or unreadable.
+std::optional<Content> read(const QString &fileName);
+
+// Writes the text in the encoding; a text the encoding cannot hold is written as UTF-8 instead of
+// being lost. Raises FileError when the file cannot be written. Creates no folders.
+void write(const QString &fileName, const QString &text, TextEncoding encoding);
+
+} // namespace TextFile

@@ -1,0 +1,37 @@
+#include "UpdateSQL.h"
+
+TUpdateSQL::TUpdateSQL(const QString &table, const QStringList &keyFields, TKeyMatch match)
+    : m_table(table), m_keyFields(keyFields), m_match(match)
+{
+}
+
+void TUpdateSQL::Build(const QStringList &columns)
+{
+    if (IsBuilt())
+        return;
+    QStringList params;
+    QStringList assignments;
+    for (const QString &column : columns) {
+        params.append(QLatin1Char(':') + column);
+        assignments.append(QStringLiteral("  %1 = :%1,").arg(column));
+    }
+    assignments.last().chop(1);
+    InsertSQL = {QStringLiteral("INSERT INTO %1").arg(m_table),
+                 QStringLiteral("  (%1)").arg(columns.join(", ")), QStringLiteral("VALUES"),
+                 QStringLiteral("  (%1)").arg(params.join(", "))};
+    ModifySQL = QStringList{QStringLiteral("UPDATE %1 SET").arg(m_table)} + assignments + WhereLines();
+    DeleteSQL = QStringList{QStringLiteral("DELETE FROM %1").arg(m_table)} + WhereLines();
+}
+
+// A table without a key finds its rows by old values in which NULL matches NULL.
+QStringList TUpdateSQL::WhereLines() const
+{
+    const QString pattern = m_match == TKeyMatch::Equal
+                                ? QStringLiteral("  %1.%2 = :OLD_%2")
+                                : QStringLiteral("  %1.%2 IS NOT DISTINCT FROM :OLD_%2");
+    QStringList lines{QStringLiteral("WHERE")};
+    for (const QString &key : m_keyFields)
+        lines.append(pattern.arg(m_table, key) + QStringLiteral(" AND"));
+    lines.last().chop(4);
+    return lines;
+}

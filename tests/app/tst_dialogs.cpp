@@ -1,0 +1,185 @@
+#include "app/AppObjects.h"
+#include "app/FRM_Main.h"
+#include "app/Forms.h"
+#include "app/Meldung.h"
+#include "config/Dlg_Info.h"
+#include "config/Dlg_MandantEdit.h"
+#include "config/Mandant.h"
+#include "customers/Dlg_KundenEdit.h"
+#include "customers/Dlg_Kundenliste.h"
+#include "platform/FlatButton.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QString einstellIni(const TempHome &home)
+{
+    return home.userFolder() + "M1/MELVORIS_EINSTELL.INI";
+}
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageBoxPlacement_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QPoint>("box");
+        QTest::newRow("main window at the origin") << QRect(0, 0, 560, 350) << QPoint(130, 125);
+        QTest::newRow("odd width halves down") << QRect(0, 0, 561, 351) << QPoint(130, 125);
+        QTest::newRow("negative, toward zero") << QRect(-400, -300, 3, 3) << QPoint(-549, -349);
+        QTest::newRow("elsewhere") << QRect(300, 200, 689, 533) << QPoint(494, 416);
+    }
+
+    void messageBoxPlacement()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QPoint, box);
+        QCOMPARE(MeldungPosition(owner.x(), owner.y(), owner.width(), owner.height()), box);
+    }
+
+    void messageTextsAndAnswers()
+    {
+        MessageBox::Recorder boxes;
+        Meldung_Info(0, 0, 560, 350, "Zuerst Kundendaten speichern!");
+        Meldung_Fehler(0, 0, 560, 350, "Fehler:  Datenbank nicht gefunden!",
+                       "Anwendung kann nicht ausgeführt werden!");
+        QVERIFY(!Meldung_Frage(0, 0, 560, 350, TMsgDlgType::mtWarning,
+                               "Soll der Kunde wirklich gelöscht werden?"));
+        boxes.pushAnswer(true);
+        QVERIFY(Meldung_Frage(0, 0, 560, 350, TMsgDlgType::mtInformation,
+                              "Sollen die Kundendaten gespeichert werden?"));
+
+        QCOMPARE(boxes.shown.size(), 4);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("        Zuerst Kundendaten speichern!\r\n\r\n"));
+        QCOMPARE(boxes.shown[0].buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(boxes.shown[1].text, QStringLiteral("Fehler:  Datenbank nicht gefunden!\r\n\r\n"
+                                                     "Anwendung kann nicht ausgeführt werden!"));
+        QCOMPARE(boxes.shown[1].icon, MessageBox::Icon::Error);
+        QCOMPARE(boxes.shown[2].icon, MessageBox::Icon::Warning);
+        QCOMPARE(boxes.shown[2].buttons, MessageBox::Buttons::YesNo);
+        QCOMPARE(boxes.shown[3].icon, MessageBox::Icon::Information);
+        for (const MessageBox::Request &request : boxes.shown)
+            QCOMPARE(request.position, std::optional<QPoint>(QPoint(130, 125)));
+    }
+
+    void placementLifeCycle()
+    {
+        TempHome home;
+        TempHome::writeFile(einstellIni(home),
+                            "[SettingsNummernkreisEdit]\r\nxpos=7\r\nypos=8\r\nstatus=1\r\n");
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            QDialog *info = Forms().Dlg_Info;
+            QDialog *mandant = Forms().Dlg_MandantEdit;
+            info->move(300, 200);
+            info->show();
+            mandant->move(50, 60);
+            mandant->show();
+            mandant->close();
+        }
+        const IniFile ini(einstellIni(home));
+        QCOMPARE(ini.readInteger("SettingsInfo", "xpos", -1), 300);
+        QCOMPARE(ini.readInteger("SettingsInfo", "ypos", -1), 200);
+        QCOMPARE(ini.readInteger("SettingsInfo", "status", -1), 1);
+        QCOMPARE(ini.readInteger("SettingsInfo", "width", -1), 0);
+        QCOMPARE(ini.readInteger("SettingsMandantEdit", "xpos", -1), 50);
+        QCOMPARE(ini.readInteger("SettingsMandantEdit", "status", -1), 0);
+        // Never shown in this run: the status read at creation survives.
+        QCOMPARE(ini.readInteger("SettingsNummernkreisEdit", "status", -1), 1);
+        QCOMPARE(ini.readInteger("SettingsNummernkreisEdit", "xpos", -1), 7);
+    }
+
+    void onlyTheResizableDialogsKeepTheirSize()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        QSize designed;
+        {
+            TAppObjects objects;
+            Forms().Dlg_Kundenliste->resize(900, 600);
+            designed = Forms().Dlg_KundenEdit->size();
+        }
+        TempHome::writeFile(
+            home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
+            TempHome::readFile(home.userFolder() + "M1/MELVORIS_KUNDVERW.INI")
+                .replace("[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=0\r\nheight=0",
+                         "[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=999\r\nheight=999"));
+        TAppObjects objects;
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
+        QCOMPARE(Forms().Dlg_KundenEdit->size(), designed);
+    }
+
+    void malformedPlacementKeepsTheDesignedPlace()
+    {
+        TempHome home;
+        TempHome::writeFile(einstellIni(home), "[SettingsInfo]\r\nxpos=12x\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("'12x' ist kein gültiger Integerwert"));
+        QVERIFY(Forms().Dlg_Info->placement() == nullptr);
+    }
+
+    void companyDialogSavesOnlyItsSection()
+    {
+        TempHome home;
+        const QByteArray before =
+            "; Firmendaten\r\n[Mandant2]\r\nFMA=Filiale\r\n\r\n[Mandant1]\r\nMNR=1\r\nFMA=Optik Alt\r\n"
+            "BIC=COBADEFFXXX\r\nIBAN=DE44 5001 0517 5407 3249 31\r\nBANK=Commerzbank\r\n"
+            "STNR=12/345/67890\r\nUSID=DE123456789\r\n";
+        TempHome::writeFile(home.userFolder() + "MELVORIS_MANDVERW.INI", before);
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
+        dialog->show();
+        QCOMPARE(dialog->ED_Firma->text(), QStringLiteral("Optik Alt"));
+        dialog->ED_Firma->setText("Optik Neu");
+        dialog->ED_Ort->setText("Münster");
+        QTest::mouseClick(dialog->BTN_MandantSpeichern, Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+
+        const QByteArray after = TempHome::readFile(home.userFolder() + "MELVORIS_MANDVERW.INI");
+        QVERIFY(after.startsWith(
+            "; Firmendaten\r\n[Mandant2]\r\nFMA=Filiale\r\n\r\n[Mandant1]\r\nMNR=1\r\nFMA=Optik Neu\r\n"
+            "BIC=COBADEFFXXX\r\nIBAN=DE44 5001 0517 5407 3249 31\r\nBANK=Commerzbank\r\n"
+            "STNR=12/345/67890\r\nUSID=DE123456789\r\n"));
+        QVERIFY(after.contains("ORT=M\xC3\xBCnster\r\n"));
+        QCOMPARE(Mandant().MandantData.Firma, QStringLiteral("Optik Neu"));
+        QVERIFY(boxes.shown.isEmpty());
+
+        // Closing without saving drops the edits; the next show fills the stored values again.
+        dialog->ED_Firma->setText("Verworfen");
+        QTest::mouseClick(dialog->BTN_Schliessen, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        dialog->show();
+        QCOMPARE(dialog->ED_Firma->text(), QStringLiteral("Optik Neu"));
+        QCOMPARE(dialog->ED_Firma->maxLength(), 30);
+    }
+
+    void mainWindowLabelFollowsTheCompanyDialog()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
+        dialog->show();
+        dialog->ED_Firma->clear();
+        dialog->ED_Name->setText("Brillen-Schmidt");
+        dialog->BTN_MandantSpeichernClick();
+        dialog->close();
+        Forms().FRM_Main->Show_Mandant();
+        QCOMPARE(Forms().FRM_Main->LBL_Mandant->text(), QStringLiteral("Brillen-Schmidt"));
+    }
+};
+
+TARVIX_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

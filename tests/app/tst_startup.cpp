@@ -1,0 +1,184 @@
+#include "app/AppObjects.h"
+#include "app/FRM_Main.h"
+#include "app/Forms.h"
+#include "config/Mandant.h"
+#include "customers/Dlg_KundenEdit.h"
+#include "customers/Dlg_Kundenliste.h"
+#include "masterlists/MasterLists.h"
+#include "orders/Dlg_AuftragEdit.h"
+#include "orders/Nummernkreis.h"
+#include "platform/MessageBox.h"
+#include "print/DruckvorschauKonfig.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstRunOnAnEmptyHome()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            TFRM_Main *main = Forms().FRM_Main;
+            QCOMPARE(main->pos(), QPoint(0, 0));
+            QCOMPARE(main->LBL_Mandant->text(), QStringLiteral("Musterfirma"));
+            QVERIFY(QDir(home.userFolder() + "M1").exists());
+            QVERIFY(QDir(home.dataRoot()).exists());
+            QVERIFY(FHerstellerListe && FHerstellerListe->items().isEmpty());
+            QVERIFY(BrillenartListe && BrillenartListe->items().isEmpty());
+            QVERIFY(main->melvoris_proginit);
+            main->FormActivate();
+            QVERIFY(!main->melvoris_proginit);
+            main->close();
+        }
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(TempHome::readFile(home.userFolder() + "MELVORIS.INI")
+                    .contains("[Settings]\r\nxpos=0\r\nypos=0"));
+    }
+
+    void startupReadsEverySettingsFile()
+    {
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI",
+                            "[Settings]\r\nxpos=40\r\nypos=30\r\n[Mandant]\r\nNummer=2\r\n[Benutzer]\r\nName="
+                            "FilialeNord\r\n");
+        TempHome::writeFile(home.userFolder() + "MELVORIS_MANDVERW.INI", "[Mandant2]\r\nFMA=Optik Zwei\r\n");
+        TempHome::writeFile(
+            home.dataRoot() + "M2/MELVORIS_NUMKVERW.INI",
+            "[NummernkreisKonfig]\r\nNextKundennr=17\r\nNextAuftragsnr=230\r\nNextRechnungsnr=9\r\n");
+        TempHome::writeFile(home.userFolder() + "M2/MELVORIS_EINSTELL.INI",
+                            "[Druckvorschau]\r\nMedium=2\r\nQRCode=1\r\n");
+        TempHome::writeFile(home.userFolder() + "M2/GBEZEICHNUNG.TXT",
+                            "Einstärke\r\nGleitsicht\r\nBifokal\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QCOMPARE(Forms().FRM_Main->pos(), QPoint(40, 30));
+        QCOMPARE(Mandant().MandantData.MandantNummer, uint8_t(2));
+        QCOMPARE(Forms().FRM_Main->LBL_Mandant->text(), QStringLiteral("Optik Zwei"));
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 17);
+        QCOMPARE(Nummernkreis().Get_Auftragsnummer(), 230);
+        QCOMPARE(Nummernkreis().Get_Rechnungsnummer(), 1);
+        QCOMPARE(DruckvorschauKonfig().Get_Medium(), uint8_t(2));
+        QCOMPARE(DruckvorschauKonfig().Get_QRCode(), uint8_t(1));
+        QCOMPARE(GBezeichnungListe->items(), (QStringList{"Einstärke", "Gleitsicht", "Bifokal"}));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void malformedNumberEndsTheStartupButNotTheProgram()
+    {
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI", "[Mandant]\r\nNummer=abc\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("'abc' ist kein gültiger Integerwert"));
+        QCOMPARE(boxes.shown[0].icon, MessageBox::Icon::Error);
+        // The steps after the failing one were skipped; every window exists all the same.
+        QVERIFY(Forms().FRM_Main->LBL_Mandant->text().isEmpty());
+        QVERIFY(Forms().Dlg_Personalisierung);
+    }
+
+    void companyLabelFallsBackAndStaysRightAligned_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("company") << "Optik"
+                                 << "Müller"
+                                 << "Optik";
+        QTest::newRow("owner when no company") << ""
+                                               << "Müller"
+                                               << "Müller";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("long") << "Augenoptik und Hörakustik Meisterbetrieb"
+                              << ""
+                              << "Augenoptik und Hörakustik Meisterbetrieb";
+    }
+
+    void companyLabelFallsBackAndStaysRightAligned()
+    {
+        QFETCH(QString, firma);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        const int shortLeft = main->LBL_Mandant->x();
+        Mandant().MandantData.Firma = firma;
+        Mandant().MandantData.Name = name;
+        main->Show_Mandant();
+        QCOMPARE(main->LBL_Mandant->text(), shown);
+        QCOMPARE(main->LBL_Mandant->x() + main->LBL_Mandant->width(), 560 - 14);
+        if (shown.size() > QStringLiteral("Musterfirma").size())
+            QVERIFY(main->LBL_Mandant->x() < shortLeft);
+    }
+
+    void firstActivationReopensTheWindowsOpenAtTheLastEnd()
+    {
+        TempHome home;
+        TempHome::writeFile(
+            home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
+            "[SettingsKundenEdit]\r\nxpos=310\r\nypos=220\r\nstatus=1\r\n"
+            "[SettingsKundenList]\r\nxpos=5\r\nypos=6\r\nwidth=900\r\nheight=600\r\nstatus=1\r\n");
+        TempHome::writeFile(home.userFolder() + "M1/MELVORIS_AUFTVERW.INI",
+                            "[SettingsAuftragEdit]\r\nstatus=0\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        Forms().FRM_Main->show();
+        QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
+        QVERIFY(Forms().Dlg_KundenEdit->isVisible());
+        QCOMPARE(Forms().Dlg_KundenEdit->pos(), QPoint(310, 220));
+        QVERIFY(Forms().Dlg_Kundenliste->isVisible());
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
+        QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+    }
+
+    void startupErrorsAreReportedOnceAtFirstActivation()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        main->move(0, 0);
+        main->dabatreiber_error = true;
+        main->dabaexists_error = false;
+        main->FormActivate();
+        main->FormActivate();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(
+            boxes.shown[0].text,
+            QStringLiteral(
+                "Fehler:  Datenbanktreiber nicht gefunden!\r\n\r\nAnwendung kann nicht ausgeführt werden!"));
+        QCOMPARE(boxes.shown[0].position, std::optional<QPoint>(QPoint(130, 125)));
+    }
+
+    void closingRemembersTheMainWindowPlace()
+    {
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI",
+                            "[Settings]\r\nstatus=1\r\n[Mandant]\r\nNummer=1\r\n");
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            Forms().FRM_Main->move(120, 80);
+            QVERIFY(Forms().FRM_Main->close());
+            QVERIFY(FHerstellerListe == nullptr);
+        }
+        QCOMPARE(TempHome::readFile(home.userFolder() + "MELVORIS.INI"),
+                 QByteArray("[Settings]\r\nstatus=1\r\nxpos=120\r\nypos=80\r\nwidth=0\r\nheight=0\r\n"
+                            "[Mandant]\r\nNummer=1\r\n"));
+    }
+};
+
+TARVIX_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"

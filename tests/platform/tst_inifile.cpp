@@ -1,0 +1,186 @@
+#include "platform/AppError.h"
+#include "platform/IniFile.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString file(const QString &name = QStringLiteral("test.ini")) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void readsCaseInsensitiveAndTrimmed()
+    {
+        TempHome::writeFile(file(), "; Kommentar\r\n[Mandant]\r\n  NUMMER =  2  \r\nName=Optik Müller\r\n");
+        const IniFile ini(file());
+        QCOMPARE(ini.readString("mandant", "nummer", "x"), QStringLiteral("2"));
+        QCOMPARE(ini.readInteger("MANDANT", "Nummer", 1), 2);
+        QCOMPARE(ini.readString("Mandant", "name", {}), QStringLiteral("Optik Müller"));
+    }
+
+    void missingFileSectionOrKeyGiveDefault()
+    {
+        TempHome::writeFile(file(), "[A]\nx=1\n");
+        const IniFile ini(file());
+        QCOMPARE(ini.readString("B", "x", "def"), QStringLiteral("def"));
+        QCOMPARE(ini.readString("A", "y", "def"), QStringLiteral("def"));
+        QCOMPARE(IniFile(file("fehlt.ini")).readInteger("A", "x", 7), 7);
+    }
+
+    void firstOfDuplicateSectionsAndKeysWins()
+    {
+        TempHome::writeFile(file(), "[A]\nx=1\nx=2\n[A]\nx=3\n");
+        QCOMPARE(IniFile(file()).readString("A", "x", {}), QStringLiteral("1"));
+    }
+
+    void strictIntegerConversion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "42" << true << 42;
+        QTest::newRow("negative") << "-5" << true << -5;
+        QTest::newRow("plus") << "+7" << true << 7;
+        QTest::newRow("leading zeros") << "007" << true << 7;
+        QTest::newRow("max") << "2147483647" << true << 2147483647;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("hex") << "0x1F" << false << 0;
+        QTest::newRow("dollar hex") << "$1F" << false << 0;
+        QTest::newRow("decimal comma") << "1,5" << false << 0;
+        QTest::newRow("inner blank") << "1 2" << false << 0;
+        QTest::newRow("overflow") << "2147483648" << false << 0;
+        QTest::newRow("arabic digits") << QString::fromUtf8("\u0661") << false << 0;
+    }
+
+    void strictIntegerConversion()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        if (valid) {
+            QCOMPARE(IniFile::toInteger(text), value);
+            return;
+        }
+        try {
+            IniFile::toInteger(text);
+            QFAIL("no ConvertError");
+        } catch (const ConvertError &error) {
+            QCOMPARE(error.text(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        }
+    }
+
+    void writeChangesOnlyThatLine()
+    {
+        const QByteArray before =
+            "; Einstellungen\r\n[Settings]\r\nxpos = 5\r\n\r\n[Other]\r\nKey=Wert ; bleibt\r\n";
+        TempHome::writeFile(file(), before);
+        IniFile ini(file());
+        ini.writeInteger("settings", "XPOS", 300);
+        ini.save();
+        QCOMPARE(
+            TempHome::readFile(file()),
+            QByteArray("; Einstellungen\r\n[Settings]\r\nxpos=300\r\n\r\n[Other]\r\nKey=Wert ; bleibt\r\n"));
+    }
+
+    void writeCreatesKeyAndSection()
+    {
+        TempHome::writeFile(file(), "[A]\nx=1\n\n[B]\ny=2");
+        IniFile ini(file());
+        ini.writeString("A", "neu", "wert");
+        ini.writeString("C", "k", "v");
+        ini.save();
+        // LF line ends stay LF; the new key goes behind the section's last key, before the blank line.
+        QCOMPARE(TempHome::readFile(file()), QByteArray("[A]\nx=1\nneu=wert\n\n[B]\ny=2\n[C]\nk=v\n"));
+    }
+
+    void newFileIsUtf8WithCrLf()
+    {
+        IniFile ini(file("neu.ini"));
+        ini.writeString("Mandant1", "FMA", "Brillen Groß");
+        ini.save();
+        QCOMPARE(TempHome::readFile(file("neu.ini")),
+                 QByteArray("[Mandant1]\r\nFMA=Brillen Gro\xC3\x9F\r\n"));
+    }
+
+    void lineBreakInValueCannotSplitTheFile()
+    {
+        IniFile ini(file("nl.ini"));
+        ini.writeString("A", "k", "eins\r\n[B]\nzwei");
+        ini.save();
+        const IniFile back(file("nl.ini"));
+        QVERIFY(back.readString("A", "k", {}).startsWith("eins"));
+        QCOMPARE(back.readString("B", "zwei", "fehlt"), QStringLiteral("fehlt"));
+    }
+
+    void encodingsRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC3\xA4\r\nx=1\r\n")
+                                  << QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC3\xA4\r\nx=2\r\n");
+        QTest::newRow("windows-1252") << QByteArray("[A]\r\nk=\xE4\x80\x81\r\nx=1\r\n")
+                                      << QByteArray("[A]\r\nk=\xE4\x80\x81\r\nx=2\r\n");
+        QTest::newRow("utf16le") << QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0x\0=\0\x31\0", 18)
+                                 << QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0x\0=\0\x32\0", 18);
+        QTest::newRow("utf16be") << QByteArray("\xFE\xFF\0[\0A\0]\0\n\0x\0=\0\x31", 16)
+                                 << QByteArray("\xFE\xFF\0[\0A\0]\0\n\0x\0=\0\x32", 16);
+    }
+
+    void encodingsRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, expected);
+        TempHome::writeFile(file(), bytes);
+        IniFile ini(file());
+        QCOMPARE(ini.readInteger("A", "x", 0), 1);
+        ini.writeInteger("A", "x", 2);
+        ini.save();
+        QCOMPARE(TempHome::readFile(file()), expected);
+    }
+
+    void windows1252ValuesReadAsUnicode()
+    {
+        TempHome::writeFile(file(), "[A]\r\nk=Stra\xDF"
+                                    "e \x80\r\n");
+        QCOMPARE(IniFile(file()).readString("A", "k", {}), QStringLiteral("Straße €"));
+    }
+
+    void textOutsideWindows1252TurnsTheFileUtf8()
+    {
+        TempHome::writeFile(file(), "[A]\r\nk=M\xFCller\r\n");
+        IniFile ini(file());
+        ini.writeString("A", "n", QStringLiteral("Łódź"));
+        ini.save();
+        const IniFile back(file());
+        QCOMPARE(back.readString("A", "k", {}), QStringLiteral("Müller"));
+        QCOMPARE(back.readString("A", "n", {}), QStringLiteral("Łódź"));
+    }
+
+    void unwritableFileRaisesAndKeepsTheOld()
+    {
+        const QString target = file("sub/fehlt.ini");
+        IniFile ini(target);
+        ini.writeString("A", "k", "v");
+        QVERIFY_THROWS_EXCEPTION(FileError, ini.save());
+        QVERIFY(!QFile::exists(target));
+
+        // A folder standing where the file should be: the save fails and the folder is untouched.
+        const QString folder = file("ordner.ini");
+        QDir().mkpath(folder + "/inhalt");
+        IniFile blocked(folder);
+        blocked.writeString("A", "k", "v");
+        QVERIFY_THROWS_EXCEPTION(FileError, blocked.save());
+        QVERIFY(QFileInfo(folder + "/inhalt").isDir());
+    }
+};
+
+TARVIX_TEST_MAIN(TestIniFile)
+#include "tst_inifile.moc"

@@ -1,0 +1,79 @@
+#include "TestSupport.h"
+
+#include "config/AppEnvironment.h"
+#include "config/Mandant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+const char *const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
+                                  "XDG_RUNTIME_DIR"};
+}
+
+TempHome::TempHome()
+{
+    for (const char *name : kVariables)
+        m_saved.append({name, qgetenv(name)});
+    const QString root = m_dir.path();
+    QDir(root).mkpath(QStringLiteral("home"));
+    QDir(root).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/etc/xdg")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    ResetAppEnvironment();
+    ResetMandant();
+}
+
+TempHome::~TempHome()
+{
+    for (const auto &[name, value] : m_saved) {
+        if (value.isNull())
+            qunsetenv(name.constData());
+        else
+            qputenv(name.constData(), value);
+    }
+    ResetAppEnvironment();
+    ResetMandant();
+}
+
+QString TempHome::userFolder() const
+{
+    return path() + QStringLiteral("/home/.config/TARVIX/");
+}
+
+QString TempHome::seedFolder() const
+{
+    return path() + QStringLiteral("/etc/xdg/TARVIX/");
+}
+
+QString TempHome::dataRoot() const
+{
+    return path() + QStringLiteral("/home/Documents/TARVIX/");
+}
+
+void TempHome::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray TempHome::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void InitTestLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh home folder for one test: HOME, the XDG folders and the runtime folder point into a
+// temporary folder, and the process-wide singletons start anew. The old variables come back at the end.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+
+    QString path() const { return m_dir.path(); }
+    QString userFolder() const; // the per-user TARVIX folder
+    QString seedFolder() const; // the machine-wide TARVIX folder
+    QString dataRoot() const;   // the documents TARVIX folder
+
+    // Writes a file, creating its folder.
+    static void writeFile(const QString &path, const QByteArray &bytes);
+    static QByteArray readFile(const QString &path);
+
+private:
+    QTemporaryDir m_dir;
+    QList<QPair<QByteArray, QByteArray>> m_saved;
+};
+
+// Regional settings for every test: German, as in the shop.
+void InitTestLocale();
+
+#define TARVIX_TEST_MAIN(TestClass)                                                                          \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
+        QApplication app(argc, argv);                                                                        \
+        InitTestLocale();                                                                                    \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
