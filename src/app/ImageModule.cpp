@@ -33,6 +33,24 @@ const Glyph kGlyphs[] = {
 
 TImageModule *currentModule = nullptr;
 
+// A transparent image of the given size whose painter draws in a 32 by 32 design grid.
+struct Canvas {
+    QPixmap image;
+    QPainter painter;
+    explicit Canvas(int size) : image(size, size)
+    {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+    }
+    QPixmap finish()
+    {
+        painter.end();
+        return image;
+    }
+};
+
 } // namespace
 
 TImageModule::TImageModule()
@@ -56,10 +74,8 @@ QPixmap TImageModule::drawImage(int index)
             color = glyph.color;
         }
     }
-    QPixmap image(kImageSize, kImageSize);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(kImageSize);
+    QPainter &painter = canvas.painter;
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(color);
     painter.drawEllipse(QRectF(2, 2, kImageSize - 4, kImageSize - 4));
@@ -67,17 +83,14 @@ QPixmap TImageModule::drawImage(int index)
     font.setPixelSize(17);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString(symbol));
-    return image;
+    painter.drawText(QRect(0, 0, kImageSize, kImageSize), Qt::AlignCenter, QString(symbol));
+    return canvas.finish();
 }
 
 QPixmap TImageModule::logo(int size)
 {
-    QPixmap image(size, size);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
+    Canvas canvas(size);
+    QPainter &painter = canvas.painter;
     painter.setPen(QPen(QColor(0, 0, 128), 2.5));
     painter.setBrush(QColor(255, 255, 255, 160));
     painter.drawEllipse(QRectF(2, 10, 12, 12));
@@ -86,23 +99,20 @@ QPixmap TImageModule::logo(int size)
     QPainterPath bridge(QPointF(14, 15));
     bridge.quadTo(QPointF(16, 12), QPointF(18, 15));
     painter.drawPath(bridge);
-    return image;
+    return canvas.finish();
 }
 
 QPixmap TImageModule::closeImage(int size)
 {
-    QPixmap image(size, size);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
+    Canvas canvas(size);
+    QPainter &painter = canvas.painter;
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(QColor(178, 34, 34));
     painter.drawEllipse(QRectF(2, 2, 28, 28));
     painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(11, 11), QPointF(21, 21));
     painter.drawLine(QPointF(21, 11), QPointF(11, 21));
-    return image;
+    return canvas.finish();
 }
 
 TImageModule *ImageModule()

@@ -6,23 +6,29 @@ namespace {
 const QString kSection = QStringLiteral("NummernkreisKonfig");
 }
 
+const std::array<TININummernkreisObject::Key, 5> &TININummernkreisObject::keys()
+{
+    static const std::array<Key, 5> kKeys{{
+        {"NextKundennr", &TININummernkreisObject::NextKundennummer},
+        {"NextAuftragsnr", &TININummernkreisObject::NextAuftragsnummer},
+        {"NextRechnungsnr", &TININummernkreisObject::NextRechnungsnummer},
+        {"NextFAArtikelnr", &TININummernkreisObject::NextFAArtikelnummer},
+        {"NextHWArtikelnr", &TININummernkreisObject::NextHWArtikelnummer},
+    }};
+    return kKeys;
+}
+
 TININummernkreisObject::TININummernkreisObject(const QString &dateiname) : dateiname(dateiname)
 {
     const IniFile ini(dateiname);
-    NextKundennummer = ini.readInteger(kSection, QStringLiteral("NextKundennr"), 1);
-    NextAuftragsnummer = ini.readInteger(kSection, QStringLiteral("NextAuftragsnr"), 1);
-    NextRechnungsnummer = ini.readInteger(kSection, QStringLiteral("NextRechnungsnr"), 1);
-    NextFAArtikelnummer = ini.readInteger(kSection, QStringLiteral("NextFAArtikelnr"), 1);
-    NextHWArtikelnummer = ini.readInteger(kSection, QStringLiteral("NextHWArtikelnr"), 1);
+    for (const auto &[key, field] : keys())
+        this->*field = ini.readInteger(kSection, QLatin1String(key), 1);
 }
 
 void TININummernkreisObject::Write_Settings() const
 {
     IniFile ini(dateiname);
-    ini.writeInteger(kSection, QStringLiteral("NextKundennr"), NextKundennummer);
-    ini.writeInteger(kSection, QStringLiteral("NextAuftragsnr"), NextAuftragsnummer);
-    ini.writeInteger(kSection, QStringLiteral("NextRechnungsnr"), NextRechnungsnummer);
-    ini.writeInteger(kSection, QStringLiteral("NextFAArtikelnr"), NextFAArtikelnummer);
-    ini.writeInteger(kSection, QStringLiteral("NextHWArtikelnr"), NextHWArtikelnummer);
+    for (const auto &[key, field] : keys())
+        ini.writeInteger(kSection, QLatin1String(key), this->*field);
     ini.save();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <utility>
 
 // The next free numbers of the five number ranges, kept beside the database.
 class TININummernkreisObject {
@@ -21,6 +23,10 @@ public:
     void Write_Settings() const;
 
 private:
+    using Key = std::pair<const char *, int TININummernkreisObject::*>;
+    // The five keys in the order they are written.
+    static const std::array<Key, 5> &keys();
+
     QString dateiname;
     int NextKundennummer = 1;
     int NextAuftragsnummer = 1;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <utility>
 
 // The placement of one window: position, size (0 keeps the designed size) and whether it was open.
 class TINIWindowsObject {
@@ -26,6 +28,10 @@ public:
     const QString inisection;
 
 private:
+    using Key = std::pair<const char *, int TINIWindowsObject::*>;
+    // The five keys in the order they are written.
+    static const std::array<Key, 5> &keys();
+
     int xpos = 0;
     int ypos = 0;
     int width = 0;
