@@ -1,6 +1,7 @@
 // tarvix-cli: the system's operations without windows, over the same library as the program.
 #include "Command.h"
 #include "PathsCommand.h"
+#include "QrCommand.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -16,6 +17,7 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"paths", RunPathsCommand, "Ordner, Dateien und Einstellungen ausgeben"},
+    {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
 };
 
 void printUsage(QTextStream &out)

@@ -41,7 +41,16 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDatasetTabl
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { emit titleClicked(column, m_model->FieldAt(column)); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TDBGrid::RowClicked);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &TDBGrid::ShowCurrentRow);
+    // Column widths the user set survive the model's resets.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_headerState = horizontalHeader()->saveState();
+        m_headerColumns = m_model->columnCount();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_headerColumns == m_model->columnCount())
+            horizontalHeader()->restoreState(m_headerState);
+        ShowCurrentRow();
+    });
 }
 
 void TDBGrid::SetDataSource(TDataSource *source)

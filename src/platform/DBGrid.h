@@ -40,4 +40,6 @@ private:
     TDatasetTableModel *m_model;
     TDrawColumnCell m_drawColumnCell;
     bool m_showing = false;
+    QByteArray m_headerState;
+    int m_headerColumns = 0;
 };

@@ -18,8 +18,10 @@ void TDataSource::SetDataSet(TDataset *dataset)
         disconnect(m_dataset, nullptr, this, nullptr);
     }
     m_dataset = dataset;
+    emit rowsChanged();
     if (dataset) {
         dataset->AttachDataSource(this);
+        connect(dataset, &TDataset::dataSetChanged, this, &TDataSource::rowsChanged);
         connect(dataset, &TDataset::dataSetChanged, this, &TDataSource::dataChanged);
         connect(dataset, &TDataset::scrolled, this, &TDataSource::dataChanged);
         connect(dataset, &TDataset::recordChanged, this, &TDataSource::fieldChanged);
@@ -38,6 +40,7 @@ void TDataSource::SetEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    emit rowsChanged();
     emit dataChanged();
 }
 

@@ -35,6 +35,8 @@ public:
 signals:
     // Everything may have changed: rows, current row, state, activity or this source's switch.
     void dataChanged();
+    // The rows themselves changed (read, sorted, added, removed), or this source's switch.
+    void rowsChanged();
     // One field of the current row changed, or all of them (nullptr).
     void fieldChanged(TDataField *field);
     void stateChanged();

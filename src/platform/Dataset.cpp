@@ -121,10 +121,15 @@ void TDataset::Open()
         return;
     ReadRows();
     m_state = TDatasetState::Browse;
+    NotifyState();
+    ShowFirstRow();
+}
+
+void TDataset::ShowFirstRow()
+{
     m_current = IsEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = IsEmpty();
-    NotifyState();
     NotifyDataSetChanged();
     NotifyScrolled();
 }
@@ -248,11 +253,7 @@ void TDataset::MasterChanged()
         return;
     CheckBrowseMode();
     ReadRows();
-    m_current = IsEmpty() ? -1 : 0;
-    m_bof = true;
-    m_eof = IsEmpty();
-    NotifyDataSetChanged();
-    NotifyScrolled();
+    ShowFirstRow();
 }
 
 // Sorting

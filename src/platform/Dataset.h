@@ -128,6 +128,7 @@ private:
     bool Editing() const { return m_state == TDatasetState::Edit || m_state == TDatasetState::Insert; }
     void CheckActive() const;
     void ReadRows();
+    void ShowFirstRow();
     void FillStore(QSqlQuery &query, TColumnStore &store);
     void CreateFields(const QSqlRecord &record);
     QVariant ParamValue(const QString &name) const;

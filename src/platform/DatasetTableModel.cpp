@@ -16,7 +16,7 @@ void TDatasetTableModel::SetDataSource(TDataSource *source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
     if (source) {
-        connect(source, &TDataSource::dataChanged, this, [this] {
+        connect(source, &TDataSource::rowsChanged, this, [this] {
             beginResetModel();
             endResetModel();
         });

@@ -1,0 +1,213 @@
+#include "QrCommand.h"
+
+#include "platform/AppError.h"
+#include "qr/Encoder.h"
+#include "qr/QRCodeRenderer.h"
+#include "qr/QRCodeSymbol.h"
+
+#include <QFile>
+#include <QImage>
+#include <QStringDecoder>
+#include <optional>
+
+namespace {
+
+const char *const kHelp =
+    "Aufruf: tarvix-cli qr [OPTIONEN] [--] [TEXT]\n"
+    "\n"
+    "Kodiert TEXT als QR-Code mit Fehlerkorrekturstufe L. Ein als Argument angegebener Text wird\n"
+    "unverändert übernommen; nach \"--\" darf er mit \"-\" beginnen. Ohne TEXT wird der Text als UTF-8\n"
+    "von der Standardeingabe gelesen; ein einzelner Zeilenumbruch (LF oder CR LF) am Ende wird\n"
+    "dabei entfernt, so dass \"echo TEXT | tarvix-cli qr\" den TEXT kodiert.\n"
+    "\n"
+    "Optionen:\n"
+    "  --matrix               Symbol als Text ausgeben: erste Zeile \"version V mask M mode MODUS\"\n"
+    "                         (MODUS numeric, alphanumeric oder byte), danach eine Zeile je Modulzeile,\n"
+    "                         1 dunkel, 0 hell, Ruhezone eingeschlossen. Das ist die Vorgabe, wenn\n"
+    "                         weder --matrix noch --png angegeben ist.\n"
+    "  --png DATEI            Symbol als PNG-Datei schreiben, Ruhezone eingeschlossen\n"
+    "  --scale N              Pixel je Modul in der PNG-Datei, 1 bis 100 (Vorgabe 8)\n"
+    "  --encoding KODIERUNG   auto, numeric, alphanumeric, iso88591, utf8nobom oder utf8bom\n"
+    "                         (Vorgabe auto). Achtung: utf8nobom schreibt EF BB BF vor den Text,\n"
+    "                         utf8bom nicht.\n"
+    "  --quiet-zone N         Breite der Ruhezone in Modulen, 0 bis 100 (Vorgabe 4)\n"
+    "  -h, --help             diese Hilfe ausgeben\n"
+    "\n"
+    "Ein leerer Text ergibt keinen QR-Code. Bei einem Fehler endet der Befehl mit Status 1.\n";
+
+const QList<QPair<QString, TQRCodeEncoding>> kEncodings = {
+    {QStringLiteral("auto"), TQRCodeEncoding::qrAuto},
+    {QStringLiteral("numeric"), TQRCodeEncoding::qrNumeric},
+    {QStringLiteral("alphanumeric"), TQRCodeEncoding::qrAlphanumeric},
+    {QStringLiteral("iso88591"), TQRCodeEncoding::qrISO88591},
+    {QStringLiteral("utf8nobom"), TQRCodeEncoding::qrUTF8NoBOM},
+    {QStringLiteral("utf8bom"), TQRCodeEncoding::qrUTF8BOM},
+};
+
+struct TQrOptions {
+    std::optional<QString> Text;
+    QString PngFile;
+    int Scale = 8;
+    bool Matrix = false;
+    TQRCodeEncoding Encoding = TQRCodeEncoding::qrAuto;
+    int QuietZone = 4;
+    bool Help = false;
+};
+
+QString TakeValue(QStringList &args, const QString &option)
+{
+    if (args.isEmpty())
+        throw AppError(QStringLiteral("Für %1 fehlt ein Wert.").arg(option));
+    return args.takeFirst();
+}
+
+int ParseNumber(const QString &option, const QString &value, int minimum, int maximum)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < minimum || number > maximum)
+        throw AppError(QStringLiteral("Ungültige Zahl für %1: \"%2\" (erlaubt sind %3 bis %4).")
+                           .arg(option, value)
+                           .arg(minimum)
+                           .arg(maximum));
+    return number;
+}
+
+TQRCodeEncoding ParseEncoding(const QString &value)
+{
+    for (const auto &[name, encoding] : kEncodings)
+        if (value == name)
+            return encoding;
+    throw AppError(QStringLiteral("Unbekannte Kodierung: \"%1\" (erlaubt sind auto, numeric, alphanumeric, "
+                                  "iso88591, utf8nobom und utf8bom).")
+                       .arg(value));
+}
+
+TQrOptions ParseOptions(QStringList args)
+{
+    TQrOptions options;
+    QStringList texts;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == QStringLiteral("--")) {
+            texts += args;
+            break;
+        }
+        if (arg == QStringLiteral("--matrix"))
+            options.Matrix = true;
+        else if (arg == QStringLiteral("--png"))
+            options.PngFile = TakeValue(args, arg);
+        else if (arg == QStringLiteral("--scale"))
+            options.Scale = ParseNumber(arg, TakeValue(args, arg), 1, 100);
+        else if (arg == QStringLiteral("--encoding"))
+            options.Encoding = ParseEncoding(TakeValue(args, arg));
+        else if (arg == QStringLiteral("--quiet-zone"))
+            options.QuietZone = ParseNumber(arg, TakeValue(args, arg), 0, 100);
+        else if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+            options.Help = true;
+        else if (arg.startsWith(QLatin1Char('-')))
+            throw AppError(QStringLiteral("Unbekannte Option: %1 (Hilfe mit tarvix-cli qr --help; ein Text, "
+                                          "der mit \"-\" beginnt, folgt nach \"--\").")
+                               .arg(arg));
+        else
+            texts += arg;
+    }
+    if (texts.size() > 1)
+        throw AppError(QStringLiteral("Es ist nur ein Text erlaubt; einen Text mit Leerzeichen in "
+                                      "Anführungszeichen setzen."));
+    if (!texts.isEmpty())
+        options.Text = texts.first();
+    return options;
+}
+
+// A file or a pipe usually ends with one line break that is not part of the text.
+QString ReadStandardInput()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Die Standardeingabe kann nicht gelesen werden."));
+    QByteArray bytes = input.readAll();
+    if (bytes.endsWith('\n'))
+        bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw AppError(QStringLiteral("Die Standardeingabe ist kein gültiges UTF-8."));
+    return text;
+}
+
+TQRCodeSymbol BuildSymbol(const QString &text, const TQrOptions &options)
+{
+    if (text.isEmpty())
+        throw AppError(QStringLiteral("Der Text ist leer; ein leerer Text ergibt keinen QR-Code."));
+    TQRCodeSymbol symbol;
+    try {
+        symbol.SetData(text.toStdU16String());
+        symbol.SetEncoding(options.Encoding);
+        symbol.SetQuietZone(options.QuietZone);
+    } catch (const TTextTooLongError &) {
+        throw AppError(QStringLiteral("Der Text ist zu lang für einen QR-Code (höchstens 7089 Ziffern, "
+                                      "4296 alphanumerische Zeichen oder 2953 Bytes)."));
+    }
+    return symbol;
+}
+
+QString ModeName(TMode mode)
+{
+    switch (mode) {
+    case TMode::qmNumeric:
+        return QStringLiteral("numeric");
+    case TMode::qmAlphanumeric:
+        return QStringLiteral("alphanumeric");
+    default:
+        return QStringLiteral("byte");
+    }
+}
+
+void PrintMatrix(const QString &text, const TQRCodeSymbol &symbol, QTextStream &out)
+{
+    const TQRCode code = TEncoder::Encode(text.toStdU16String(), symbol.Encoding(), TErrorCorrectionLevel::L);
+    out << "version " << code.Version << " mask " << code.MaskPattern << " mode " << ModeName(code.Mode)
+        << '\n';
+    for (int row = 0; row < symbol.Rows(); ++row) {
+        QString line(symbol.Columns(), QLatin1Char('0'));
+        for (int column = 0; column < symbol.Columns(); ++column)
+            if (symbol.IsBlack(row, column))
+                line[column] = QLatin1Char('1');
+        out << line << '\n';
+    }
+}
+
+void WritePng(const TQRCodeSymbol &symbol, const QString &fileName, int scale)
+{
+    const QImage modules = RenderQRCodeImage(symbol);
+    const QImage image =
+        modules.scaled(modules.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (image.isNull())
+        throw AppError(QStringLiteral("Das Bild wäre zu groß; bitte --scale verkleinern."));
+    if (!image.save(fileName, "PNG"))
+        throw AppError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+}
+
+} // namespace
+
+int RunQrCommand(CommandContext &context)
+{
+    try {
+        const TQrOptions options = ParseOptions(context.args);
+        if (options.Help) {
+            context.out << kHelp;
+            return 0;
+        }
+        const QString text = options.Text ? *options.Text : ReadStandardInput();
+        const TQRCodeSymbol symbol = BuildSymbol(text, options);
+        if (!options.PngFile.isEmpty())
+            WritePng(symbol, options.PngFile, options.Scale);
+        if (options.Matrix || options.PngFile.isEmpty())
+            PrintMatrix(text, symbol, context.out);
+        return 0;
+    } catch (const AppError &error) {
+        context.err << error.text() << '\n';
+        return 1;
+    }
+}

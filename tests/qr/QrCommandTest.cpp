@@ -1,0 +1,184 @@
+#include "ZbarReader.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TRun {
+    int Status;
+    QByteArray Out;
+    QString Err;
+};
+
+QString CliPath()
+{
+    return qEnvironmentVariable("TARVIX_TEST_BINARY_DIR", QCoreApplication::applicationDirPath() + "/../..") +
+           "/src/cli/tarvix-cli";
+}
+
+TRun RunQr(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(CliPath(), QStringList{"qr"} + args);
+    if (!process.waitForStarted())
+        return {-1, {}, "tarvix-cli did not start: " + process.errorString()};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The module lines of --matrix output as a matrix; an empty one when a line has the wrong length.
+TByteMatrix ParseModules(const QList<QByteArray> &lines)
+{
+    const int size = int(lines.size());
+    TByteMatrix matrix(size, size);
+    for (int y = 0; y < size; ++y) {
+        if (lines[y].size() != size)
+            return {};
+        for (int x = 0; x < size; ++x)
+            matrix.Set(x, y, lines[y][x] == '1');
+    }
+    return matrix;
+}
+
+} // namespace
+
+// tarvix-cli qr as a user runs it: its output read back by zbar.
+class QrCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsAMatrixThatReadsBack_data();
+    void printsAMatrixThatReadsBack();
+    void writesAPngThatReadsBack();
+    void reportsErrorsInGerman_data();
+    void reportsErrorsInGerman();
+};
+
+void QrCommandTest::printsAMatrixThatReadsBack_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("digits") << QStringList{"--matrix", "12345678"} << QByteArray() << 1 << "numeric" << 29
+                            << QByteArray("12345678");
+    QTest::newRow("matrix without asking")
+        << QStringList{"HALLO WELT"} << QByteArray() << 1 << "alphanumeric" << 29 << QByteArray("HALLO WELT");
+    QTest::newRow("argument taken as is")
+        << QStringList{"Zeile\n"} << QByteArray() << 1 << "byte" << 29 << QByteArray("Zeile\n");
+    QTest::newRow("stdin, line break dropped") << QStringList{"--matrix"} << QByteArray("Hallo Welt\n") << 1
+                                               << "byte" << 29 << QByteArray("Hallo Welt");
+    QTest::newRow("stdin, CR LF dropped")
+        << QStringList() << QByteArray("Zeile\r\n") << 1 << "byte" << 29 << QByteArray("Zeile");
+    QTest::newRow("stdin, only one line break dropped")
+        << QStringList() << QByteArray("Grüße\n\n") << 1 << "byte" << 29
+        << QByteArray("Gr\xFC\xDF"
+                      "e\n");
+    QTest::newRow("stdin, euro sign") << QStringList() << QByteArray("12 €") << 1 << "byte" << 29
+                                      << QByteArray("\xEF\xBB\xBF"
+                                                    "12 \xE2\x82\xAC");
+    QTest::newRow("minus sign after --") << QStringList{"--matrix", "--", "-5"} << QByteArray() << 1
+                                         << "alphanumeric" << 29 << QByteArray("-5");
+    QTest::newRow("quiet zone 0") << QStringList{"--quiet-zone", "0", "ABC"} << QByteArray() << 1
+                                  << "alphanumeric" << 21 << QByteArray("ABC");
+    QTest::newRow("forced numeric") << QStringList{"--encoding", "numeric", "12ab34"} << QByteArray() << 1
+                                    << "numeric" << 29 << QByteArray("1234");
+    QTest::newRow("utf8nobom writes the mark")
+        << QStringList{"--encoding", "utf8nobom", "abc"} << QByteArray() << 1 << "byte" << 29
+        << QByteArray("\xEF\xBB\xBF"
+                      "abc");
+    QTest::newRow("version 2") << QStringList{QString(30, QLatin1Char('x'))} << QByteArray() << 2 << "byte"
+                               << 33 << QByteArray(30, 'x');
+}
+
+void QrCommandTest::printsAMatrixThatReadsBack()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, version);
+    QFETCH(QString, mode);
+    QFETCH(int, side);
+    QFETCH(QByteArray, bytes);
+
+    const TRun run = RunQr(args, input);
+
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.Status, 0);
+    QList<QByteArray> lines = run.Out.split('\n');
+    QCOMPARE(lines.takeLast(), QByteArray());
+    const QRegularExpressionMatch header = QRegularExpression("^version (\\d+) mask [0-7] mode (\\w+)$")
+                                               .match(QString::fromLatin1(lines.takeFirst()));
+    QVERIFY(header.hasMatch());
+    QCOMPARE(header.captured(1).toInt(), version);
+    QCOMPARE(header.captured(2), mode);
+    QCOMPARE(lines.size(), side);
+    QCOMPARE(ReadQRCode(ParseModules(lines)), std::optional<QByteArray>(bytes));
+}
+
+void QrCommandTest::writesAPngThatReadsBack()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("brillenpass.png");
+
+    const TRun run = RunQr({"--png", file, "--scale", "3", "Brillenpass"});
+
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.Status, 0);
+    QCOMPARE(run.Out, QByteArray());
+    const QImage image(file);
+    QCOMPARE(image.size(), QSize(29 * 3, 29 * 3));
+    QCOMPARE(ReadQRCode(image), std::optional<QByteArray>("Brillenpass"));
+}
+
+void QrCommandTest::reportsErrorsInGerman_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray() << "Unbekannte Option: --bogus";
+    QTest::newRow("minus sign without --") << QStringList{"-5"} << QByteArray() << "Unbekannte Option: -5";
+    QTest::newRow("scale not a number")
+        << QStringList{"--scale", "x", "abc"} << QByteArray() << "Ungültige Zahl für --scale";
+    QTest::newRow("scale 0") << QStringList{"--scale", "0", "abc"} << QByteArray()
+                             << "Ungültige Zahl für --scale";
+    QTest::newRow("quiet zone 101") << QStringList{"--quiet-zone", "101", "abc"} << QByteArray()
+                                    << "Ungültige Zahl für --quiet-zone";
+    QTest::newRow("unknown encoding")
+        << QStringList{"--encoding", "latin9", "abc"} << QByteArray() << "Unbekannte Kodierung";
+    QTest::newRow("missing file name") << QStringList{"--png"} << QByteArray() << "Für --png fehlt ein Wert";
+    QTest::newRow("two texts") << QStringList{"a", "b"} << QByteArray() << "nur ein Text";
+    QTest::newRow("too long") << QStringList{QString(7090, QLatin1Char('1'))} << QByteArray() << "zu lang";
+    QTest::newRow("empty stdin") << QStringList() << QByteArray() << "Der Text ist leer";
+    QTest::newRow("stdin not UTF-8") << QStringList()
+                                     << QByteArray("Gr\xFC\xDF"
+                                                   "e")
+                                     << "kein gültiges UTF-8";
+}
+
+void QrCommandTest::reportsErrorsInGerman()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+
+    const TRun run = RunQr(args, input);
+
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+}
+
+TARVIX_TEST_MAIN(QrCommandTest)
+#include "QrCommandTest.moc"
