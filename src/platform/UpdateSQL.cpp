@@ -26,9 +26,10 @@ void TUpdateSQL::Build(const QStringList &columns)
 // A table without a key finds its rows by old values in which NULL matches NULL.
 QStringList TUpdateSQL::WhereLines() const
 {
-    const QString pattern = m_match == TKeyMatch::Equal
-                                ? QStringLiteral("  %1.%2 = :OLD_%2")
-                                : QStringLiteral("  %1.%2 IS NOT DISTINCT FROM :OLD_%2");
+    const QString pattern =
+        m_match == TKeyMatch::Equal
+            ? QStringLiteral("  %1.%2 = :OLD_%2")
+            : QStringLiteral("  ((%1.%2 IS NULL AND :OLD_%2 IS NULL) OR (%1.%2 = :OLD_%2))");
     QStringList lines{QStringLiteral("WHERE")};
     for (const QString &key : m_keyFields)
         lines.append(pattern.arg(m_table, key) + QStringLiteral(" AND"));

@@ -7,6 +7,8 @@
 #include "masterlists/MasterLists.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
+#include "platform/FlatButton.h"
+#include "platform/GradientPanel.h"
 #include "platform/MessageBox.h"
 #include "print/DruckvorschauKonfig.h"
 #include "support/TestSupport.h"
@@ -160,6 +162,28 @@ private Q_SLOTS:
             QStringLiteral(
                 "Fehler:  Datenbanktreiber nicht gefunden!\r\n\r\nAnwendung kann nicht ausgeführt werden!"));
         QCOMPARE(boxes.shown[0].position, std::optional<QPoint>(QPoint(130, 125)));
+    }
+
+    void draggingThePanelsMovesTheWindowButNotFromAButton()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QPoint start = main->pos();
+
+        QTest::mousePress(main->BTN_KundenSuche, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(main->BTN_KundenSuche, QPoint(60, 40));
+        QTest::mouseRelease(main->BTN_KundenSuche, Qt::LeftButton, {}, QPoint(60, 40));
+        QCOMPARE(main->pos(), start);
+
+        // The free area between the buttons; the window follows the mouse until the button is released.
+        QTest::mousePress(main->PAN_Navigation, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(main->PAN_Navigation, QPoint(55, 35));
+        QTest::mouseRelease(main->PAN_Navigation, Qt::LeftButton, {}, QPoint(55, 35));
+        QTRY_COMPARE(main->pos(), start + QPoint(50, 30));
     }
 
     void closingRemembersTheMainWindowPlace()
