@@ -3,7 +3,7 @@
 # apt-get runs only when something is missing, so a second call is quick.
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev)
+build=(cmake g++ make pkg-config qt6-base-dev firebird-dev)
 runtime=(libqt6sql6-ibase firebird3.0-server-core firebird3.0-utils libfbclient2
          fonts-liberation fonts-dejavu-core xvfb xauth)
 testing=(firebird3.0-server libzbar-dev zbar-tools)

@@ -10,6 +10,7 @@
 #include "customers/Dlg_KundenEdit.h"
 #include "customers/Dlg_KundenSuche.h"
 #include "customers/Dlg_Kundenliste.h"
+#include "data/Daba.h"
 #include "masterlists/Dlg_Brillenart.h"
 #include "masterlists/Dlg_FassungHersteller.h"
 #include "masterlists/Dlg_FassungLinie.h"
@@ -28,7 +29,7 @@ TForms &Forms()
     return forms;
 }
 
-TAppObjects::TAppObjects()
+TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
 {
     SetImageModule(new TImageModule);
     TForms &f = Forms();
@@ -62,4 +63,5 @@ TAppObjects::~TAppObjects()
     f = TForms();
     delete ImageModule();
     SetImageModule(nullptr);
+    m_daba.reset();
 }

@@ -13,6 +13,7 @@
 #include "customers/Dlg_KundenEdit.h"
 #include "customers/Dlg_KundenSuche.h"
 #include "customers/Dlg_Kundenliste.h"
+#include "data/Daba.h"
 #include "masterlists/Dlg_Brillenart.h"
 #include "masterlists/Dlg_FassungHersteller.h"
 #include "masterlists/Dlg_FassungLinie.h"
@@ -324,10 +325,20 @@ void TFRM_Main::FormCreate()
         TStartup::LoadNummernkreis(m_mandantnummer);
         TStartup::LoadDruckvorschau(m_mandantnummer);
         TStartup::LoadMasterLists(m_mandantnummer);
+        OpenDatabase();
     } catch (const std::exception &error) {
         // The start-up ends at the failing step; the program runs on with what was done.
         Application::ShowException(error);
     }
+}
+
+void TFRM_Main::OpenDatabase()
+{
+    // The database test is made only when the driver test passed, so at most one of the two
+    // messages appears at the first activation.
+    const TDabaStartup result = Daba().StartUp(m_mandantnummer);
+    dabatreiber_error = !result.DabaTreiberOk;
+    dabaexists_error = result.DabaTreiberOk && !result.DabaExistsOk;
 }
 
 void TFRM_Main::ReadMainPlacement()
@@ -426,6 +437,7 @@ void TFRM_Main::FormClose()
 {
     SaveMainPlacement();
     FreeMasterLists();
+    Daba().Disconnect();
 }
 
 void TFRM_Main::SaveMainPlacement()

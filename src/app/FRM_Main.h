@@ -84,6 +84,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void OpenDatabase();
     void ReopenWindows();
     void ReportStartupErrors();
     void SaveMainPlacement();

@@ -25,6 +25,8 @@ void scheduleScreenshot(const QString &fileName)
                          qPrintable(fileName));
         std::fflush(stdout);
         main->close();
+        // A message box still open must not keep the program alive.
+        QCoreApplication::exit(0);
     });
 }
 

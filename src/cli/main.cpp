@@ -1,5 +1,7 @@
 // tarvix-cli: the system's operations without windows, over the same library as the program.
 #include "Command.h"
+#include "DbCheckCommand.h"
+#include "InitDbCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
 
@@ -17,6 +19,8 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"paths", RunPathsCommand, "Ordner, Dateien und Einstellungen ausgeben"},
+    {"init-db", RunInitDbCommand, "Datenbank anlegen (--demo: mit Beispieldaten)"},
+    {"db-check", RunDbCheckCommand, "Datenbankverbindung wie beim Programmstart prüfen"},
     {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
 };
 

@@ -117,6 +117,11 @@ void TConnection::Execute(const QString &sql, const TParamBinder &binder)
     Run(sql, binder, false);
 }
 
+int TConnection::ExecuteRows(const QString &sql, const TParamBinder &binder)
+{
+    return Run(sql, binder, false).numRowsAffected();
+}
+
 QSqlQuery TConnection::Prepare(const QString &sql)
 {
     CheckConnected();

@@ -36,8 +36,10 @@ public:
 
     // A read statement, executed and positioned before its first row, readable forward only.
     QSqlQuery Select(const QString &sql, const TParamBinder &binder);
-    // A write statement; raises DatabaseError with the client's text when the database refuses it.
+    // A statement that writes; raises DatabaseError with the client's text when the database refuses it.
     void Execute(const QString &sql, const TParamBinder &binder);
+    // The same for an insert, update or delete; returns the number of rows it wrote.
+    int ExecuteRows(const QString &sql, const TParamBinder &binder);
     // A statement prepared once and run often, for bulk loads; it lives until the next Commit.
     QSqlQuery Prepare(const QString &sql);
 

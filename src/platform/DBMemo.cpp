@@ -26,7 +26,8 @@ void TDBMemo::ShowField()
     const TDataField *field = m_link.Field();
     setReadOnly(!m_link.CanModify());
     m_showing = true;
-    setPlainText(field ? field->Text() : QString());
+    m_text = field ? field->Text() : QString();
+    setPlainText(m_text);
     m_showing = false;
 }
 
@@ -34,7 +35,7 @@ void TDBMemo::ShowField()
 // text already there stays whole.
 void TDBMemo::ContentsChanged(int position, int, int added)
 {
-    if (m_showing)
+    if (m_showing || toPlainText() == m_text)
         return;
     const TDataField *field = m_link.Field();
     const int excess = field && field->Size() > 0 ? int(toPlainText().size()) - field->Size() : 0;
@@ -46,5 +47,6 @@ void TDBMemo::ContentsChanged(int position, int, int added)
         cursor.removeSelectedText();
         m_showing = false;
     }
+    m_text = toPlainText();
     m_link.UserChanged();
 }

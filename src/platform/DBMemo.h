@@ -28,4 +28,5 @@ private:
 
     TFieldDataLink m_link;
     bool m_showing = false;
+    QString m_text; // as last shown or typed; a change of format alone is no edit
 };

@@ -96,6 +96,14 @@ TDataField *TDataset::AddField(const TFieldDef &def)
     return m_fields.back().get();
 }
 
+QStringList TDataset::FieldNames() const
+{
+    QStringList names;
+    for (const auto &field : m_fields)
+        names.append(field->FieldName());
+    return names;
+}
+
 TDataField *TDataset::FindField(const QString &name) const
 {
     for (const auto &field : m_fields) {
@@ -258,8 +266,10 @@ void TDataset::MasterChanged()
 
 // Sorting
 
+// Texts sort by the regional settings in force now, letter case aside.
 std::vector<TSortColumn> TDataset::SortColumns() const
 {
+    m_collator.setLocale(QLocale());
     std::vector<TSortColumn> columns;
     for (const TSortField &sort : m_sortFields)
         columns.push_back({FieldByName(sort.FieldName).Index(), sort.Descending});
@@ -384,10 +394,10 @@ bool TDataset::Locate(const QStringList &fieldNames, const QVariantList &values,
         keys.emplace_back(FieldByName(fieldNames[i]), values[i],
                           options.testFlag(TLocateOption::CaseInsensitive),
                           options.testFlag(TLocateOption::PartialKey));
-        if (!keys.back().CanMatch())
-            return false;
     }
     CheckBrowseMode();
+    if (!std::all_of(keys.begin(), keys.end(), [](const TLocateKey &key) { return key.CanMatch(); }))
+        return false;
     for (int row = 0; row < RecordCount(); ++row) {
         const bool match = std::all_of(keys.begin(), keys.end(), [&](const TLocateKey &key) {
             return key.Matches(ValueAt(row, key.FieldIndex()));
@@ -442,8 +452,8 @@ void TDataset::Post()
     UpdateRecord();
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
-    WriteRow(m_state == TDatasetState::Insert ? m_updateObject->InsertSQL : m_updateObject->ModifySQL,
-             m_buffer);
+    const bool inserting = m_state == TDatasetState::Insert;
+    WriteRow(inserting ? m_updateObject->InsertSQL : m_updateObject->ModifySQL, m_buffer, !inserting);
     int &storeRow = m_order[size_t(m_current)];
     if (storeRow < 0)
         storeRow = m_store.AppendRow();
@@ -488,7 +498,7 @@ void TDataset::Delete()
     DetailsCheckBrowseMode();
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
-    WriteRow(m_updateObject->DeleteSQL, m_store.Row(m_order[size_t(m_current)]));
+    WriteRow(m_updateObject->DeleteSQL, m_store.Row(m_order[size_t(m_current)]), true);
     m_order.erase(m_order.begin() + m_current);
     m_current = std::min(m_current, RecordCount() - 1);
     m_bof = m_eof = IsEmpty();
@@ -496,15 +506,13 @@ void TDataset::Delete()
     NotifyScrolled();
 }
 
-// New values come from the given row values, OLD_ values from the row as it was read.
-void TDataset::WriteRow(const QStringList &sql, const QVariantList &values)
+// New values come from the given row values, OLD_ values from the row as it was read. An update or
+// delete that finds no row has written nothing, and says so instead of passing for done.
+void TDataset::WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow)
 {
-    QStringList columns;
-    for (const auto &field : m_fields)
-        columns.append(field->FieldName());
-    m_updateObject->Build(columns);
+    m_updateObject->Build(FieldNames());
     const int storeRow = m_order[size_t(m_current)];
-    m_connection->Execute(sql.join('\n'), [&](const QString &name) {
+    const int written = m_connection->ExecuteRows(sql.join('\n'), [&](const QString &name) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
         const TDataField *field = FindField(old ? name.mid(kOldPrefix.size()) : name);
         if (!field)
@@ -513,6 +521,10 @@ void TDataset::WriteRow(const QStringList &sql, const QVariantList &values)
             return storeRow >= 0 ? m_store.Value(storeRow, field->Index()) : QVariant();
         return values[field->Index()];
     });
+    if (findsRow && written == 0)
+        throw DatabaseError(
+            QStringLiteral("Datenbankfehler: Der Datensatz wurde nicht gefunden; er wurde inzwischen "
+                           "geändert oder gelöscht."));
 }
 
 bool TDataset::Modified() const

@@ -57,6 +57,7 @@ public:
 
     int FieldCount() const { return int(m_fields.size()); }
     TDataField *Field(int index) const { return m_fields[size_t(index)].get(); }
+    QStringList FieldNames() const;
     TDataField *FindField(const QString &name) const;
     // Raises DatabaseError when there is no such field.
     TDataField &FieldByName(const QString &name) const;
@@ -138,7 +139,7 @@ private:
     void PlaceCurrentSorted();
     int PositionOf(int storeRow) const;
     void MoveTo(int row);
-    void WriteRow(const QStringList &sql, const QVariantList &values);
+    void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);
     void DetailsCheckBrowseMode();
     void MasterChanged();
     void NotifyDataSetChanged();
@@ -165,7 +166,7 @@ private:
     QVariantList m_buffer; // the current row's values while it is edited or inserted
     bool m_modified = false;
     QList<TSortField> m_sortFields;
-    QCollator m_collator;
+    mutable QCollator m_collator;
     int m_disableCount = 0;
     QVariantList m_openedParams;
     QList<QPointer<TDataSource>> m_dataSources;

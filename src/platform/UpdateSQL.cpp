@@ -23,13 +23,14 @@ void TUpdateSQL::Build(const QStringList &columns)
     DeleteSQL = QStringList{QStringLiteral("DELETE FROM %1").arg(m_table)} + WhereLines();
 }
 
-// A table without a key finds its rows by old values in which NULL matches NULL.
+// A table without a key finds its rows by old values in which NULL matches NULL. The driver cannot
+// send NULL for a parameter tested with "IS NULL", so the comparison is the one that treats NULL as
+// a value.
 QStringList TUpdateSQL::WhereLines() const
 {
-    const QString pattern =
-        m_match == TKeyMatch::Equal
-            ? QStringLiteral("  %1.%2 = :OLD_%2")
-            : QStringLiteral("  ((%1.%2 IS NULL AND :OLD_%2 IS NULL) OR (%1.%2 = :OLD_%2))");
+    const QString pattern = m_match == TKeyMatch::Equal
+                                ? QStringLiteral("  %1.%2 = :OLD_%2")
+                                : QStringLiteral("  %1.%2 IS NOT DISTINCT FROM :OLD_%2");
     QStringList lines{QStringLiteral("WHERE")};
     for (const QString &key : m_keyFields)
         lines.append(pattern.arg(m_table, key) + QStringLiteral(" AND"));

@@ -38,9 +38,12 @@ private Q_SLOTS:
             QVERIFY(main->melvoris_proginit);
             main->FormActivate();
             QVERIFY(!main->melvoris_proginit);
+            main->FormActivate();
             main->close();
         }
-        QVERIFY(boxes.shown.isEmpty());
+        // No database yet: reported once, and the program keeps running without a connection.
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.startsWith("Fehler:  Datenbank nicht gefunden!\r\n\r\n"));
         QVERIFY(TempHome::readFile(home.userFolder() + "MELVORIS.INI")
                     .contains("[Settings]\r\nxpos=0\r\nypos=0"));
     }
@@ -143,6 +146,19 @@ private Q_SLOTS:
         QVERIFY(Forms().Dlg_Kundenliste->isVisible());
         QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
         QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+    }
+
+    void missingDriverFileIsTheOnlyMessage()
+    {
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI", "[DabaSettings]\r\nFile1=gibtsnicht.so\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QVERIFY(Forms().FRM_Main->dabatreiber_error);
+        QVERIFY(!Forms().FRM_Main->dabaexists_error); // the database test is not made
+        Forms().FRM_Main->FormActivate();
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.startsWith("Fehler:  Datenbanktreiber nicht gefunden!\r\n\r\n"));
     }
 
     void startupErrorsAreReportedOnceAtFirstActivation()

@@ -1,0 +1,258 @@
+// The data-aware controls on the offscreen platform, bound to the data module's queries.
+#include "TestDatabase.h"
+#include "data/Daba.h"
+#include "platform/AppError.h"
+#include "platform/DBComboBox.h"
+#include "platform/DBDateEdit.h"
+#include "platform/DBGrid.h"
+#include "platform/DBLineEdit.h"
+#include "platform/DBMemo.h"
+#include "platform/DatePopup.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+class DBControlsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTestDatabase> m_db;
+    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit *m_other = nullptr;
+
+    template <typename T> T *Add(TDataSource &source, const QString &field)
+    {
+        auto *control = new T(m_window.get());
+        m_window->layout()->addWidget(control);
+        control->SetDataSource(&source);
+        control->SetDataField(field);
+        return control;
+    }
+
+    void Show()
+    {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // Types as a user does: everything there is replaced.
+    static void Type(QWidget *control, const QString &text)
+    {
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(control, Qt::Key_Backspace);
+        QTest::keyClicks(control, text);
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TTestDatabase>();
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
+                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')",
+                    "INSERT INTO AUFTRAGTAB (ANR, KNR, ADDR, NTHR, SPHR, BRILLENART) "
+                    "VALUES (1, 1, 1.5, 1.5, 0.25, 'Lesebrille')"});
+        m_daba = std::make_unique<TDaba>();
+        m_daba->Connect(m_db->Path());
+        m_window = std::make_unique<QWidget>();
+        new QVBoxLayout(m_window.get());
+        m_other = new QLineEdit(m_window.get());
+        m_window->layout()->addWidget(m_other);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_daba.reset();
+        m_db.reset();
+    }
+
+    void focusOutWritesField()
+    {
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
+        Show();
+        name->setFocus();
+        Type(name, "Schmitz");
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Edit);
+        QVERIFY(m_daba->kunden_query.Modified());
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Weiß"));
+        m_other->setFocus();
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Schmitz"));
+    }
+
+    void postTakesTextStillTyped()
+    {
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
+        Show();
+        name->setFocus();
+        Type(name, "Schmitz");
+        m_daba->kunden_query.Post();
+        m_daba->daba_connect.Commit();
+        QVERIFY(name->hasFocus());
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 1").toString(), QString("Schmitz"));
+    }
+
+    void numberShowsFormatAndRefusesText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("addition") << "ADDR"
+                                  << "1,50";
+        QTest::newRow("height") << "NTHR"
+                                << "1,5";
+        QTest::newRow("sphere") << "SPHR"
+                                << "0,25";
+    }
+
+    void numberShowsFormatAndRefusesText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        auto *edit = Add<TDBLineEdit>(m_daba->auftrag_datasource, field);
+        QCOMPARE(edit->text(), shown);
+        Type(edit, "abc");
+        try {
+            edit->DataLink().UpdateRecord();
+            QFAIL("a text that is no number was taken");
+        } catch (const ConvertError &error) {
+            QCOMPARE(error.text(), QString("'abc' ist kein gültiger Gleitkommawert"));
+        }
+        QCOMPARE(edit->Field()->Text(), shown);
+        QCOMPARE(edit->text(), QString("abc"));
+        Type(edit, "2,5");
+        edit->DataLink().UpdateRecord();
+        QCOMPARE(edit->Field()->AsFloat(), 2.5);
+    }
+
+    void editsTakeNoMoreThanColumnHolds()
+    {
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
+        auto *remark = Add<TDBMemo>(m_daba->kunden_datasource, "BEMERKUNG");
+        auto *type = Add<TDBComboBox>(m_daba->auftrag_datasource, "BRILLENART");
+        Type(name, QString(35, 'x'));
+        QCOMPARE(name->text().size(), 30);
+        remark->insertPlainText(QString(200, 'a'));
+        remark->moveCursor(QTextCursor::Start);
+        remark->insertPlainText(QString(60, 'b'));
+        QCOMPARE(remark->toPlainText(), QString(50, 'b') + QString(200, 'a'));
+        QCOMPARE(type->lineEdit()->maxLength(), 30);
+    }
+
+    void disabledSourceShowsNothing()
+    {
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
+        auto *type = Add<TDBComboBox>(m_daba->auftrag_datasource, "BRILLENART");
+        auto *orders = new TDBGrid(m_window.get());
+        orders->SetDataSource(&m_daba->auftrag_datasource);
+        QCOMPARE(type->currentText(), QString("Lesebrille"));
+        QCOMPARE(orders->model()->rowCount(), 1);
+        m_daba->auftrag_datasource.SetEnabled(false);
+        m_daba->kunden_datasource.SetEnabled(false);
+        QVERIFY(name->text().isEmpty());
+        QVERIFY(name->isReadOnly());
+        QVERIFY(type->currentText().isEmpty());
+        QVERIFY(!type->isEnabled());
+        QCOMPARE(orders->model()->rowCount(), 0);
+        m_daba->kunden_datasource.SetEnabled(true);
+        QCOMPARE(name->text(), QString("Weiß"));
+        QVERIFY(!name->isReadOnly());
+    }
+
+    void comboReportsTextNotInList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("new text") << "Sportbrille"
+                                  << "Sportbrille" << true;
+        QTest::newRow("entry in other letter case") << "GLEITSICHTBRILLE"
+                                                    << "Gleitsichtbrille" << false;
+        QTest::newRow("trailing space") << "Lesebrille "
+                                        << "Lesebrille " << true;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+    }
+
+    void comboReportsTextNotInList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, reported);
+        auto *type = Add<TDBComboBox>(m_daba->auftrag_datasource, "BRILLENART");
+        type->SetItems({"Lesebrille", "Gleitsichtbrille"});
+        QVERIFY(type->property("tarvixDataBoundCombo").toBool());
+        QString fieldAtEvent;
+        connect(type, &TDBComboBox::notInList, this, [&] { fieldAtEvent = type->Field()->AsString(); });
+        QSignalSpy notInList(type, &TDBComboBox::notInList);
+        Show();
+        type->setFocus();
+        Type(type->lineEdit(), typed);
+        m_other->setFocus();
+        QCOMPARE(notInList.count(), reported ? 1 : 0);
+        QCOMPARE(m_daba->auftrag_queryBRILLENART->AsString(), stored);
+        if (reported)
+            QCOMPARE(fieldAtEvent, stored);
+    }
+
+    void dateEditTakesTypedAndPickedDays()
+    {
+        auto *born = Add<TDBDateEdit>(m_daba->kunden_datasource, "GEBDATUM");
+        QCOMPARE(born->text(), QString("01.05.1970"));
+        Type(born, "03031975");
+        born->DataLink().UpdateRecord();
+        QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1975, 3, 3));
+        const auto button = [&](const QString &text) {
+            for (QPushButton *candidate : born->Popup()->findChildren<QPushButton *>()) {
+                if (candidate->text() == text)
+                    return candidate;
+            }
+            return static_cast<QPushButton *>(nullptr);
+        };
+        born->ShowPopup();
+        QTest::mouseClick(button("Löschen"), Qt::LeftButton);
+        QVERIFY(m_daba->kunden_queryGEBDATUM->IsNull());
+        born->ShowPopup();
+        QTest::mouseClick(button("Heute"), Qt::LeftButton);
+        QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate::currentDate());
+    }
+
+    void gridFollowsAndMovesCurrentRow()
+    {
+        auto *grid = new TDBGrid(m_window.get());
+        m_window->layout()->addWidget(grid);
+        grid->SetDataSource(&m_daba->kunden_datasource);
+        grid->SetColumns({{"NAME", {}}, {"KNR", "Nr."}});
+        int painted = 0;
+        grid->SetDrawColumnCell(
+            [&](QPainter *, QStyleOptionViewItem &, int, const TDataField &) { ++painted; });
+        QList<TDataField *> titles;
+        connect(grid, &TDBGrid::titleClicked, this, [&](int, TDataField *field) { titles.append(field); });
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QString("Name"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QString("Nr."));
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(m_daba->kunden_queryKNR->AsInteger(), 2);
+        m_daba->kunden_query.First();
+        QCOMPARE(grid->currentIndex().row(), 0);
+        grid->setColumnWidth(0, 177);
+        m_daba->kunden_query.Insert();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        m_daba->kunden_query.Cancel();
+        QCOMPARE(grid->columnWidth(0), 177);
+        emit grid->horizontalHeader()->sectionClicked(1);
+        QCOMPARE(titles, QList<TDataField *>{m_daba->kunden_queryKNR});
+        Show();
+        grid->grab();
+        QVERIFY(painted > 0);
+    }
+};
+
+TARVIX_TEST_MAIN(DBControlsTest)
+#include "DBControlsTest.moc"

@@ -1,0 +1,331 @@
+// The data module over a real database: the statements of both tables, the right-to-left copies,
+// text that survives the round trip, refused statements, and fields that match the schema.
+#include "data/Daba.h"
+#include "TestDatabase.h"
+#include "platform/AppError.h"
+#include "platform/FieldText.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTest>
+
+class DabaTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTestDatabase> m_db;
+    std::unique_ptr<TDaba> m_daba;
+
+    TDataset &Query(const QString &table)
+    {
+        return table == "KUNDENTAB" ? m_daba->kunden_query : m_daba->auftrag_query;
+    }
+
+    int Count(const QString &table, const QString &condition)
+    {
+        return m_db->Committed(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, condition))
+            .toInt();
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TTestDatabase>();
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME, RESCHAR1) VALUES (1, 'Weiß', 'bleibt')",
+                    "INSERT INTO AUFTRAGTAB (ANR, KNR, RESCHAR1) VALUES (1, 1, 'bleibt')"});
+        m_daba = std::make_unique<TDaba>();
+        m_daba->Connect(m_db->Path());
+    }
+
+    void cleanup()
+    {
+        m_daba.reset();
+        m_db.reset();
+    }
+
+    void writeStatements_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("customers") << "KUNDENTAB"
+                                   << "KNR"
+                                   << "NAME";
+        QTest::newRow("orders") << "AUFTRAGTAB"
+                                << "ANR"
+                                << "BRILLENART";
+    }
+
+    void writeStatements()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        TDataset &query = Query(table);
+        query.Insert();
+        query.FieldByName(key).SetValue(100);
+        if (key != "KNR")
+            query.FieldByName("KNR").SetValue(1);
+        query.FieldByName(text).SetValue("Neu");
+        query.Post();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count(table, QStringLiteral("%1 = 100 AND %2 = 'Neu'").arg(key, text)), 1);
+
+        query.Locate({key}, {1});
+        query.Edit();
+        query.FieldByName(key).SetValue(101);
+        query.FieldByName(text).SetValue("Geändert");
+        query.Post();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count(table, QStringLiteral("%1 = 1").arg(key)), 0);
+        QCOMPARE(Count(table,
+                       QStringLiteral("%1 = 101 AND %2 = 'Geändert' AND RESCHAR1 = 'bleibt'").arg(key, text)),
+                 1);
+
+        query.Delete();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count(table, QStringLiteral("%1 = 101").arg(key)), 0);
+        QCOMPARE(Count(table, QStringLiteral("%1 = 100").arg(key)), 1);
+    }
+
+    void deletingCustomerKeepsOrders()
+    {
+        m_daba->kunden_query.Delete();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("KUNDENTAB", "KNR = 1"), 0);
+        QCOMPARE(Count("AUFTRAGTAB", "KNR = 1"), 1);
+    }
+
+    void copyHandlers_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("addition") << "ADDR"
+                                  << "ADDL" << QVariant(2.25);
+        QTest::newRow("designation") << "GLASBEZEICHR"
+                                     << "GLASBEZEICHL" << QVariant("Varilux X");
+        QTest::newRow("colour") << "GLASFARBER"
+                                << "GLASFARBEL" << QVariant("braun 85%");
+        QTest::newRow("size") << "GLASGROESR"
+                              << "GLASGROESL" << QVariant("70/75");
+        QTest::newRow("coating") << "GLASVERGUETR"
+                                 << "GLASVERGUETL" << QVariant("Crizal Sapphire");
+        QTest::newRow("index") << "GLASINDEXR"
+                               << "GLASINDEXL" << QVariant(1.67);
+    }
+
+    void copyHandlers()
+    {
+        QFETCH(QString, right);
+        QFETCH(QString, left);
+        QFETCH(QVariant, value);
+        TDataset &orders = m_daba->auftrag_query;
+        orders.Edit();
+        orders.FieldByName(right).SetText(TFieldText::Format(orders.FieldByName(right), value));
+        QCOMPARE(orders.FieldByName(left).Text(), orders.FieldByName(right).Text());
+        orders.FieldByName(left).SetValue(value.typeId() == QMetaType::QString ? QVariant("anders")
+                                                                               : QVariant(0.5));
+        QCOMPARE(orders.FieldByName(right).Text(), TFieldText::Format(orders.FieldByName(right), value));
+    }
+
+    void clearingAdditionSetsLeftToZero()
+    {
+        m_daba->auftrag_query.Edit();
+        m_daba->auftrag_queryADDR->SetValue(2.0);
+        m_daba->auftrag_queryADDR->Clear();
+        QCOMPARE(m_daba->auftrag_queryADDL->AsFloat(), 0.0);
+        QVERIFY(!m_daba->auftrag_queryADDL->IsNull());
+    }
+
+    void textSurvivesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("umlauts") << "Jürgen Größe-Äöü";
+        QTest::newRow("sharp s") << "Weißstraße";
+        QTest::newRow("quote") << "Marc O'Polo";
+        QTest::newRow("beyond Latin-1") << "Çağlar Šťastný €";
+        QTest::newRow("full length") << QString(30, QChar(0x00DF));
+    }
+
+    void textSurvivesRoundTrip()
+    {
+        QFETCH(QString, text);
+        m_daba->kunden_query.Edit();
+        m_daba->kunden_queryNAME->SetValue(text);
+        m_daba->kunden_query.Post();
+        m_daba->daba_connect.Commit();
+        m_daba->Disconnect();
+        m_daba->Connect(m_db->Path());
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), text);
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 1").toString(), text);
+    }
+
+    void refusedStatementKeepsRow_data()
+    {
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("key already present") << true << "Doppelt"
+                                             << "PRIMARY";
+        QTest::newRow("text too long") << false << QString(31, 'x') << "truncation";
+    }
+
+    void refusedStatementKeepsRow()
+    {
+        QFETCH(bool, insert);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        TDataset &kunden = m_daba->kunden_query;
+        if (insert) {
+            kunden.Insert();
+            m_daba->kunden_queryKNR->SetValue(1);
+        } else {
+            kunden.Edit();
+        }
+        m_daba->kunden_queryNAME->SetValue(name);
+        try {
+            kunden.Post();
+            QFAIL("the database took the row");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().contains(reason), qPrintable(error.text()));
+        }
+        QCOMPARE(kunden.State(), insert ? TDatasetState::Insert : TDatasetState::Edit);
+        QVERIFY(kunden.Modified());
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), name);
+        kunden.Cancel();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("KUNDENTAB", "NAME = 'Weiß'"), 1);
+        QCOMPARE(Count("KUNDENTAB", "1 = 1"), 1);
+    }
+
+    void rowChangedMeanwhileIsReported_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("update") << false;
+        QTest::newRow("delete") << true;
+    }
+
+    void rowChangedMeanwhileIsReported()
+    {
+        QFETCH(bool, remove);
+        m_daba->daba_connect.Execute("UPDATE KUNDENTAB SET KNR = 99 WHERE KNR = 1",
+                                     [](const QString &) { return QVariant(); });
+        TDataset &kunden = m_daba->kunden_query;
+        try {
+            if (remove) {
+                kunden.Delete();
+            } else {
+                kunden.Edit();
+                m_daba->kunden_queryNAME->SetValue("Neu");
+                kunden.Post();
+            }
+            QFAIL("a statement that found no row passed for done");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().contains("nicht gefunden"), qPrintable(error.text()));
+        }
+        QCOMPARE(kunden.State(), remove ? TDatasetState::Browse : TDatasetState::Edit);
+        QCOMPARE(kunden.RecordCount(), 1);
+    }
+
+    void fieldsMatchSchema_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("customers") << "KUNDENTAB" << 70;
+        QTest::newRow("orders") << "AUFTRAGTAB" << 147;
+    }
+
+    void fieldsMatchSchema()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, columns);
+        TDataset &query = Query(table);
+        QSqlQuery select =
+            m_daba->daba_connect.Select("SELECT * FROM " + table, [](const QString &) { return QVariant(); });
+        const QSqlRecord record = select.record();
+        QCOMPARE(record.count(), columns);
+        QCOMPARE(query.FieldCount(), columns);
+        for (int i = 0; i < columns; ++i) {
+            const TDataField &field = *query.Field(i);
+            const QSqlField column = record.field(i);
+            QCOMPARE(field.FieldName(), column.name());
+            if (field.DataType() == TFieldType::String)
+                QCOMPARE(field.Size() * 4, column.length());
+            const bool number =
+                column.metaType().id() == QMetaType::Int || column.metaType().id() == QMetaType::Double;
+            QCOMPARE(field.IsNumeric(), number);
+        }
+    }
+
+    void declaredQueriesOpen()
+    {
+        for (TDataset *query :
+             {&m_daba->fassung_query, &m_daba->fassungsuchen_query, &m_daba->handware_query,
+              &m_daba->lieferant_query, &m_daba->einstellung_query, &m_daba->bearbeiter_query,
+              &m_daba->brillenart_query, &m_daba->fassungherst_query, &m_daba->glasherst_query,
+              &m_daba->warengruppe_query, &m_daba->glasbezeich_query, &m_daba->glasverguet_query,
+              &m_daba->fassunglinie_query, &m_daba->fassungmodell_query}) {
+            query->Open();
+            QVERIFY(query->Active());
+            query->Close();
+        }
+        m_daba->fassungsuchen_query.Open();
+        QCOMPARE(m_daba->fassungsuchen_query.FieldCount(), 32);
+    }
+
+    void framesWithoutKeyMatchNullToNull()
+    {
+        m_db->Seed(
+            {"INSERT INTO FASSUNGTAB (ARTNR, HERSTELLER, LINIE, MODELL) VALUES (1, NULL, 'Air', 'A')",
+             "INSERT INTO FASSUNGTAB (ARTNR, HERSTELLER, LINIE, MODELL) VALUES (2, 'Lindberg', 'Air', 'B')"});
+        m_daba->daba_connect.Commit();
+        TDataset &frames = m_daba->fassungsuchen_query;
+        frames.Open();
+        QVERIFY(frames.Locate({"ARTNR"}, {1}));
+        frames.Edit();
+        frames.FieldByName("MODELL").SetValue("Neu");
+        frames.Post();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("FASSUNGTAB", "MODELL = 'Neu'"), 1);
+        QCOMPARE(Count("FASSUNGTAB", "ARTNR = 1 AND MODELL = 'Neu'"), 1);
+    }
+
+    void checkSQLCommand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("doubled");
+        QTest::newRow("name") << "O'Neil"
+                              << "O''Neil";
+        QTest::newRow("one quote") << "'"
+                                   << "''";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("two quotes") << "a''b"
+                                    << "a''''b";
+    }
+
+    void checkSQLCommand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, doubled);
+        TDaba::Check_SQLCommand(text);
+        QCOMPARE(text, doubled);
+    }
+
+    void eachDataModuleHasItsOwnConnection()
+    {
+        TTestDatabase other;
+        TDaba second;
+        second.Connect(other.Path());
+        QVERIFY(second.daba_connect.ConnectionName() != m_daba->daba_connect.ConnectionName());
+        QCOMPARE(&Daba(), m_daba.get());
+        QCOMPARE(m_daba->kunden_query.RecordCount(), 1);
+        QCOMPARE(second.kunden_query.RecordCount(), 0);
+    }
+};
+
+TARVIX_TEST_MAIN(DabaTest)
+#include "DabaTest.moc"

@@ -1,0 +1,123 @@
+// Field values to and from the texts users read and type, in German regional settings.
+#include "platform/FieldText.h"
+#include "platform/AppError.h"
+#include "platform/Dataset.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TFieldType)
+
+class FieldTextTest : public QObject {
+    Q_OBJECT
+
+private:
+    TDataField &Field(TFieldType type, const QString &format = {})
+    {
+        TFieldDef def;
+        def.FieldName = QStringLiteral("F%1").arg(m_dataset.FieldCount());
+        def.DataType = type;
+        def.DisplayFormat = format;
+        return *m_dataset.AddField(def);
+    }
+
+    TDataset m_dataset;
+
+private slots:
+    void format_data()
+    {
+        QTest::addColumn<TFieldType>("type");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two decimals") << TFieldType::Float << "#0.00" << QVariant(1.5) << "1,50";
+        QTest::newRow("one decimal") << TFieldType::Float << "#0.0" << QVariant(1.5) << "1,5";
+        QTest::newRow("leading zero kept") << TFieldType::Float << "#0.00" << QVariant(0.25) << "0,25";
+        QTest::newRow("negative") << TFieldType::Float << "#0.00" << QVariant(-2.25) << "-2,25";
+        QTest::newRow("no group separator") << TFieldType::Float << "#0.00" << QVariant(1234.5) << "1234,50";
+        QTest::newRow("float without format") << TFieldType::Float << "" << QVariant(double(0.1f)) << "0,1";
+        QTest::newRow("axis") << TFieldType::Float << "" << QVariant(90.0) << "90";
+        QTest::newRow("integer") << TFieldType::Integer << "" << QVariant(12345) << "12345";
+        QTest::newRow("date, four-digit year")
+            << TFieldType::Date << "" << QVariant(QDate(2024, 3, 5)) << "05.03.2024";
+        QTest::newRow("NULL") << TFieldType::Float << "#0.00" << QVariant() << "";
+    }
+
+    void format()
+    {
+        QFETCH(TFieldType, type);
+        QFETCH(QString, format);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(TFieldText::Format(Field(type, format), value), text);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<TFieldType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("decimal comma") << TFieldType::Float << "1,5" << QVariant(1.5) << "";
+        QTest::newRow("negative") << TFieldType::Float << "-0,25" << QVariant(-0.25) << "";
+        QTest::newRow("empty is NULL") << TFieldType::Float << " " << QVariant() << "";
+        QTest::newRow("letters") << TFieldType::Float << "abc" << QVariant()
+                                 << "'abc' ist kein gültiger Gleitkommawert";
+        QTest::newRow("group separator is no decimal point")
+            << TFieldType::Float << "1.250" << QVariant() << "'1.250' ist kein gültiger Gleitkommawert";
+        QTest::newRow("integer") << TFieldType::Integer << "12" << QVariant(12) << "";
+        QTest::newRow("decimal in integer")
+            << TFieldType::Integer << "1,5" << QVariant() << "'1,5' ist kein gültiger Integerwert";
+        QTest::newRow("smallint range")
+            << TFieldType::SmallInt << "40000" << QVariant() << "'40000' ist kein gültiger Integerwert";
+        QTest::newRow("masked date, one-digit day")
+            << TFieldType::Date << " 1.02.2024" << QVariant(QDate(2024, 2, 1)) << "";
+        QTest::newRow("short date") << TFieldType::Date << "5.3.24" << QVariant(QDate(2024, 3, 5)) << "";
+        QTest::newRow("empty mask is NULL") << TFieldType::Date << "__.__.____" << QVariant() << "";
+        QTest::newRow("day left empty")
+            << TFieldType::Date << "__.02.2024" << QVariant() << "'__.02.2024' ist kein gültiges Datum";
+        QTest::newRow("no such day") << TFieldType::Date << "31.02.2024" << QVariant()
+                                     << "'31.02.2024' ist kein gültiges Datum";
+        QTest::newRow("text keeps blanks") << TFieldType::String << " Größe " << QVariant(" Größe ") << "";
+    }
+
+    void parse()
+    {
+        QFETCH(TFieldType, type);
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        QFETCH(QString, error);
+        try {
+            const QVariant parsed = TFieldText::Parse(Field(type), text);
+            QVERIFY2(error.isEmpty(), "a text that is no value was taken");
+            QCOMPARE(parsed.isNull(), value.isNull());
+            if (!value.isNull())
+                QCOMPARE(parsed, value);
+        } catch (const ConvertError &e) {
+            QCOMPARE(e.text(), error);
+        }
+    }
+
+    void inputMask_data()
+    {
+        QTest::addColumn<QString>("editMask");
+        QTest::addColumn<QString>("inputMask");
+        QTest::newRow("date: first digit of day and month optional") << "!90/90/0000;1;_"
+                                                                     << "09.09.9999;_";
+        QTest::newRow("birth date: day and month optional") << "!99/99/0000;1;_"
+                                                            << "00.00.9999;_";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+
+    void inputMask()
+    {
+        QFETCH(QString, editMask);
+        QFETCH(QString, inputMask);
+        QCOMPARE(TFieldText::InputMask(editMask), inputMask);
+    }
+};
+
+TARVIX_TEST_MAIN(FieldTextTest)
+#include "FieldTextTest.moc"

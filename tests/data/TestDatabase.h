@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// A fresh shop database in a temporary folder of its own, made by the same code as init-db.
+// Seed and Committed work through connections of their own, as another program would: Committed
+// sees only what has been committed.
+class TTestDatabase {
+public:
+    TTestDatabase();
+
+    const QString &Path() const { return m_path; }
+    QString Folder() const { return m_dir.path() + QLatin1Char('/'); }
+
+    // Runs the statements and commits them.
+    void Seed(const QStringList &statements) const;
+    // The first value of the first row of a query.
+    QVariant Committed(const QString &sql) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
