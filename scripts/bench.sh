@@ -8,7 +8,7 @@ bash scripts/install-packages.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTARVIX_BUILD_TESTS=OFF -DTARVIX_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
 for bench in build/bench/bench/*/bench_*; do
-    [ -x "$bench" ] || continue
+    [ -f "$bench" ] && [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     "$bench"
 done

@@ -4,6 +4,8 @@
 #include "config/Mandant.h"
 #include "customers/Dlg_KundenEdit.h"
 #include "customers/Dlg_Kundenliste.h"
+#include "data/Daba.h"
+#include "data/DabaInstaller.h"
 #include "masterlists/MasterLists.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
@@ -146,6 +148,22 @@ private Q_SLOTS:
         QVERIFY(Forms().Dlg_Kundenliste->isVisible());
         QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
         QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+    }
+
+    void startupConnectsToTheCompanysDatabaseWithoutAWord()
+    {
+        TempHome home;
+        TDabaInstaller::CreateDatabase(home.dataRoot() + "M1/MELVORIS3.FDB");
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            QVERIFY(Daba().kunden_query.Active());
+            QVERIFY(Daba().auftrag_query.Active());
+            Forms().FRM_Main->FormActivate();
+            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(Forms().FRM_Main->close());
+            QVERIFY(!Daba().kunden_query.Active());
+        }
     }
 
     void missingDriverFileIsTheOnlyMessage()
