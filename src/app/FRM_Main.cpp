@@ -493,6 +493,15 @@ void TFRM_Main::BTN_KundenlisteClick()
 
 void TFRM_Main::BTN_NeuerKundeClick()
 {
+    // A new customer would move the shared cursor away from changes not yet saved.
+    if (Daba().kunden_query.Modified()) {
+        Meldung_Info(this, QStringLiteral("Zuerst Kundendaten speichern!"));
+        return;
+    }
+    if (Daba().auftrag_query.Modified()) {
+        Meldung_Info(this, QStringLiteral("Zuerst Auftragsdaten speichern!"));
+        return;
+    }
     showModeless(Forms().Dlg_KundenEdit);
 }
 

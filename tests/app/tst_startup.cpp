@@ -166,6 +166,49 @@ private Q_SLOTS:
         }
     }
 
+    void newCustomerWaitsForUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("customer") << "kunde"
+                                  << "        Zuerst Kundendaten speichern!\r\n\r\n";
+        QTest::newRow("order") << "auftrag"
+                               << "        Zuerst Auftragsdaten speichern!\r\n\r\n";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+
+    void newCustomerWaitsForUnsavedChanges()
+    {
+        QFETCH(QString, pending);
+        QFETCH(QString, message);
+        TempHome home;
+        TDabaInstaller::CreateDatabase(home.dataRoot() + "M1/MELVORIS3.FDB");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TDaba &daba = Daba();
+        daba.kunden_query.Insert();
+        daba.kunden_queryKNR->SetValue(1);
+        daba.kunden_queryNAME->SetValue(QStringLiteral("Musterfrau"));
+        if (pending != "kunde") {
+            daba.kunden_query.Post();
+            if (pending == "auftrag") {
+                daba.auftrag_query.Insert();
+                daba.auftrag_queryANR->SetValue(5000);
+                daba.auftrag_queryKNR->SetValue(1);
+            }
+        }
+        Forms().FRM_Main->BTN_NeuerKunde->click();
+        if (message.isEmpty()) {
+            QVERIFY(boxes.shown.isEmpty());
+            QVERIFY(Forms().Dlg_KundenEdit->isVisible());
+        } else {
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].text, message);
+            QVERIFY(!Forms().Dlg_KundenEdit->isVisible());
+        }
+    }
+
     void missingDriverFileIsTheOnlyMessage()
     {
         TempHome home;
