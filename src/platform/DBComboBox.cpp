@@ -7,8 +7,6 @@
 
 TDBComboBox::TDBComboBox(QWidget *parent) : QComboBox(parent), m_link(this)
 {
-    // The application's Enter-key rule leaves data-bound combo boxes alone.
-    setProperty("tarvixDataBoundCombo", true);
     setInsertPolicy(QComboBox::NoInsert);
     m_link.OnDataChange = [this] { ShowField(); };
     m_link.OnUpdateData = [this] { WriteField(); };

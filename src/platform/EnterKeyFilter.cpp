@@ -1,5 +1,7 @@
 #include "EnterKeyFilter.h"
 
+#include "DBComboBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +16,12 @@ bool EnterKeyFilter::movesFocus(const QWidget *widget)
         return false;
     if (qobject_cast<const QAbstractButton *>(widget))
         return false;
-    return !widget->property(kDataBoundComboProperty).toBool();
+    // The focus may rest on the combo box's own line edit.
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const TDBComboBox *>(w))
+            return false;
+    }
+    return true;
 }
 
 void EnterKeyFilter::focusNextField(QWidget *current)

@@ -12,9 +12,6 @@ class EnterKeyFilter : public QObject {
 public:
     using QObject::QObject;
 
-    // Widgets that mark themselves with this property keep the Enter key.
-    static constexpr const char *kDataBoundComboProperty = "tarvixDataBoundCombo";
-
     // Whether Enter in this widget moves the focus on.
     static bool movesFocus(const QWidget *widget);
 

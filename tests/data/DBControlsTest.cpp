@@ -186,7 +186,6 @@ private slots:
         QFETCH(bool, reported);
         auto *type = Add<TDBComboBox>(m_daba->auftrag_datasource, "BRILLENART");
         type->SetItems({"Lesebrille", "Gleitsichtbrille"});
-        QVERIFY(type->property("tarvixDataBoundCombo").toBool());
         QString fieldAtEvent;
         connect(type, &TDBComboBox::notInList, this, [&] { fieldAtEvent = type->Field()->AsString(); });
         QSignalSpy notInList(type, &TDBComboBox::notInList);

@@ -1,3 +1,4 @@
+#include "platform/DBComboBox.h"
 #include "platform/EnterKeyFilter.h"
 #include "platform/FlatButton.h"
 #include "support/TestSupport.h"
@@ -65,10 +66,13 @@ private Q_SLOTS:
         QWidget *widget = nullptr;
         if (kind == "lineedit")
             widget = new QLineEdit;
-        else if (kind == "combo" || kind == "dbcombo") {
+        else if (kind == "combo") {
             auto *combo = new QComboBox;
             combo->setEditable(true);
-            combo->setProperty(EnterKeyFilter::kDataBoundComboProperty, kind == "dbcombo");
+            widget = combo;
+        } else if (kind == "dbcombo") {
+            auto *combo = new TDBComboBox;
+            combo->setEnabled(true); // unbound it is disabled; a bound one is enabled by its field
             widget = combo;
         } else if (kind == "memo")
             widget = new QPlainTextEdit;
@@ -83,13 +87,16 @@ private Q_SLOTS:
         widget->setFocusPolicy(Qt::StrongFocus);
         Form form(widget);
         QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        const auto focusInSubject = [widget] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus == widget || widget->isAncestorOf(focus);
+        };
         widget->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        QTRY_VERIFY(focusInSubject());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(QApplication::focusWidget() == form.after, moves);
-        if (!moves)
-            QCOMPARE(QApplication::focusWidget(), widget);
+        QCOMPARE(focusInSubject(), !moves);
     }
 
     void multiLineFieldKeepsTheLineBreak()
