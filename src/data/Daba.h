@@ -16,12 +16,25 @@ struct TDabaStartup {
 };
 
 // Every query of the data module, each with its update object and data source.
-#define TARVIX_DABA_QUERIES(Q)                                                                               \
-    Q(kunden)                                                                                                \
-    Q(auftrag)                                                                                               \
-    Q(fassung)                                                                                               \
-    Q(fassungsuchen) Q(handware) Q(lieferant) Q(einstellung) Q(bearbeiter) Q(brillenart) Q(fassungherst)     \
-        Q(glasherst) Q(warengruppe) Q(glasbezeich) Q(glasverguet) Q(fassunglinie) Q(fassungmodell)
+// clang-format off
+#define TARVIX_DABA_QUERIES(Q) \
+    Q(kunden) \
+    Q(auftrag) \
+    Q(fassung) \
+    Q(fassungsuchen) \
+    Q(handware) \
+    Q(lieferant) \
+    Q(einstellung) \
+    Q(bearbeiter) \
+    Q(brillenart) \
+    Q(fassungherst) \
+    Q(glasherst) \
+    Q(warengruppe) \
+    Q(glasbezeich) \
+    Q(glasverguet) \
+    Q(fassunglinie) \
+    Q(fassungmodell)
+// clang-format on
 
 #define TARVIX_DABA_QUERY_MEMBERS(name)                                                                      \
     TUpdateSQL name##_updatesql;                                                                             \
