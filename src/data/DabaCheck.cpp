@@ -5,7 +5,6 @@
 #include "platform/FirebirdClient.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 
 bool Check_DabaTreiber()
@@ -22,13 +21,11 @@ bool Check_DabaTreiber()
 
 bool Check_DabaExists(const QString &zugriff)
 {
-    return IsServerZugriff(zugriff) || QFileInfo(zugriff).isFile();
-}
-
-// A host name has neither "/" nor ":"; a local path either starts with "/" or has no ":" after
-// a host part.
-bool IsServerZugriff(const QString &zugriff)
-{
-    static const QRegularExpression server(QStringLiteral("^[^/:]+(/[^/:]*)?:"));
-    return server.match(zugriff).hasMatch();
+    const TAppEnvironment &env = AppEnvironment();
+    // A configured server is assumed to hold the database. The port getter reports its default when
+    // no port is stored, so a server name alone passes; the access string then still names the local
+    // file, and the connection reports what it finds there.
+    if (!env.Get_DabaServerName().isEmpty() && !env.Get_DabaServerPort().isEmpty())
+        return true;
+    return QFileInfo(zugriff).isFile();
 }

@@ -9,10 +9,7 @@
 // loads (from the program folder first, else from the system's library path).
 bool Check_DabaTreiber();
 
-// True when the database can be expected to be reachable: a local access string names an existing
-// file. A server's access string (host/port:path) cannot be tested here; it passes, and the
-// connection reports what the server says.
+// True when the database can be expected to be reachable: a database server is configured (it
+// cannot be tested from here; the connection reports what the server says), or the access string
+// names an existing file.
 bool Check_DabaExists(const QString &zugriff);
-
-// Whether an access string names a database on a server (host/port:path or host:path).
-bool IsServerZugriff(const QString &zugriff);

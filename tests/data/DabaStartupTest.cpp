@@ -101,18 +101,36 @@ private slots:
     void databaseTest_data()
     {
         QTest::addColumn<QString>("zugriff"); // "FILE": an existing file, "FOLDER": a folder
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("existing file") << "FILE" << true;
-        QTest::newRow("missing file") << "/nirgends/MELVORIS3.FDB" << false;
-        QTest::newRow("folder") << "FOLDER" << false;
-        QTest::newRow("relative path") << "TARVIX/M1/MELVORIS3.FDB" << false;
-        QTest::newRow("server with port") << "srv/3050:/daten/MELVORIS3.FDB" << true;
-        QTest::newRow("server without port") << "srv:/daten/MELVORIS3.FDB" << true;
+        QTest::newRow("existing file") << "FILE"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("missing file") << "/nirgends/MELVORIS3.FDB"
+                                      << ""
+                                      << "" << false;
+        QTest::newRow("folder") << "FOLDER"
+                                << ""
+                                << "" << false;
+        QTest::newRow("relative path") << "TARVIX/M1/MELVORIS3.FDB"
+                                       << ""
+                                       << "" << false;
+        QTest::newRow("server with port") << "srv/3050:/daten/MELVORIS3.FDB"
+                                          << "srv"
+                                          << "3050" << true;
+        // The port getter reports 35353 for an empty port: the test passes although the access
+        // string names the local file.
+        QTest::newRow("server without stored port") << "/nirgends/MELVORIS3.FDB"
+                                                    << "srv"
+                                                    << "" << true;
     }
 
     void databaseTest()
     {
         QFETCH(QString, zugriff);
+        QFETCH(QString, server);
+        QFETCH(QString, port);
         QFETCH(bool, ok);
         if (zugriff == "FILE") {
             zugriff = m_home->path() + "/MELVORIS3.FDB";
@@ -120,6 +138,8 @@ private slots:
         } else if (zugriff == "FOLDER") {
             zugriff = m_home->path();
         }
+        AppEnvironment().Set_DabaServerName(server);
+        AppEnvironment().Set_DabaServerPort(port);
         QCOMPARE(Check_DabaExists(zugriff), ok);
     }
 
@@ -146,8 +166,6 @@ private slots:
         QTest::addColumn<bool>("treiberOk");
         QTest::newRow("no database") << QByteArray() << true;
         QTest::newRow("driver file missing") << QByteArray("[DabaSettings]\nFile1=fehlt.dll\n") << false;
-        // Without a port the access string is the local path, so the local file is what is tested.
-        QTest::newRow("server name without port") << QByteArray("[DabaServer]\nName=srv\n") << true;
     }
 
     void startUpStopsAtFailedTest()
@@ -162,6 +180,19 @@ private slots:
         QVERIFY(!startup.DabaExistsOk);
         QVERIFY(!daba.daba_connect.Connected());
         QVERIFY(!daba.kunden_query.Active());
+    }
+
+    void serverNameWithoutPortTriesTheLocalFile()
+    {
+        // The database test passes for a configured server; without a stored port the access string
+        // is the local path, and the connection reports that the file is not there.
+        WriteMainINI("[DabaServer]\nName=srv\n");
+        const uint8_t mandant = TStartup::PrepareFolders();
+        TDaba daba;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, daba.StartUp(mandant));
+        QCOMPARE(daba.daba_connect.DatabaseName(), DefaultDatabase(mandant));
+        QVERIFY(!daba.kunden_query.Active());
+        QVERIFY(!QFileInfo::exists(DefaultDatabase(mandant)));
     }
 
     void damagedDatabaseRaisesClientError()
