@@ -55,8 +55,15 @@ void TDialogBase::FormCreate(const Placement &placement)
         return;
     }
     move(m_placement->Get_xpos(), m_placement->Get_ypos());
-    if (m_keepsSize && m_placement->Get_width() != 0 && m_placement->Get_height() != 0)
-        resize(m_placement->Get_width(), m_placement->Get_height());
+    if (m_keepsSize)
+        ApplyStoredSize(this, *m_placement);
+}
+
+void TDialogBase::ApplyStoredSize(QWidget *window, const TINIWindowsObject &placement)
+{
+    const int width = placement.Get_width() != 0 ? placement.Get_width() : window->width();
+    const int height = placement.Get_height() != 0 ? placement.Get_height() : window->height();
+    window->resize(width, height);
 }
 
 void TDialogBase::FormDestroy()

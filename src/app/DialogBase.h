@@ -29,6 +29,9 @@ public:
 
     void done(int result) override;
 
+    // Gives the window the stored width and height; a stored 0 keeps the current value.
+    static void ApplyStoredSize(QWidget *window, const TINIWindowsObject &placement);
+
 protected:
     // Called each time the dialog is shown, after the status has been set; for the dialog's filling.
     virtual void FormShow() {}

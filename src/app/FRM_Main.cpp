@@ -1,5 +1,6 @@
 #include "FRM_Main.h"
 
+#include "app/DialogBase.h"
 #include "app/Forms.h"
 #include "app/ImageModule.h"
 #include "app/Meldung.h"
@@ -395,10 +396,8 @@ void TFRM_Main::ReopenWindows()
             if (!window.dialog || placement.Get_status() != 1)
                 continue;
             window.dialog->move(placement.Get_xpos(), placement.Get_ypos());
-            if (window.keepsSize && placement.Get_width() != 0)
-                window.dialog->resize(placement.Get_width(), window.dialog->height());
-            if (window.keepsSize && placement.Get_height() != 0)
-                window.dialog->resize(window.dialog->width(), placement.Get_height());
+            if (window.keepsSize)
+                TDialogBase::ApplyStoredSize(window.dialog, placement);
             window.dialog->show();
         }
     } catch (const std::exception &error) {

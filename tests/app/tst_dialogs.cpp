@@ -118,6 +118,16 @@ private Q_SLOTS:
         QCOMPARE(Forms().Dlg_KundenEdit->size(), designed);
     }
 
+    void storedSizeOfZeroKeepsThatSide()
+    {
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
+                            "[SettingsKundenList]\r\nwidth=900\r\nheight=0\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 561));
+    }
+
     void malformedPlacementKeepsTheDesignedPlace()
     {
         TempHome home;
