@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +163,59 @@ private Q_SLOTS:
         const IniFile back(file());
         QCOMPARE(back.readString("A", "k", {}), QStringLiteral("Müller"));
         QCOMPARE(back.readString("A", "n", {}), QStringLiteral("Łódź"));
+    }
+
+    // Random files of sections, keys, comments, stray bytes and mixed line ends: writing one key
+    // changes what that key reads and nothing else, and a second identical write changes no byte.
+    void writingOneKeyLeavesEveryOtherKeyAlone()
+    {
+        const QList<QByteArray> pieces = {"[A]",
+                                          "[b]",
+                                          "[ a ]",
+                                          "x=1",
+                                          "X = 2",
+                                          "y=",
+                                          "=z",
+                                          "; k=9",
+                                          "k=alt",
+                                          "[",
+                                          "]",
+                                          "\xE4=\xFC",
+                                          "\xC3\xA4=\xC3\xB6",
+                                          "",
+                                          "  ",
+                                          "\x80\x81"};
+        const QList<QByteArray> ends = {"\r\n", "\n", "\r"};
+        const QStringList sections = {"A", "b", "a", "C"};
+        const QStringList keys = {"x", "y", "k", "z", "new"};
+        QRandomGenerator random(20261212);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes;
+            for (int line = random.bounded(12); line > 0; --line)
+                bytes += pieces[random.bounded(pieces.size())] + ends[random.bounded(ends.size())];
+            TempHome::writeFile(file(), bytes);
+            const IniFile before(file());
+            const QString section = sections[random.bounded(sections.size())];
+            const QString key = keys[random.bounded(keys.size())];
+
+            IniFile ini(file());
+            ini.writeString(section, key, "Wert");
+            ini.save();
+            const QByteArray once = TempHome::readFile(file());
+            const IniFile after(file());
+            QCOMPARE(after.readString(section, key, "?"), QStringLiteral("Wert"));
+            for (const QString &s : sections) {
+                for (const QString &k : keys) {
+                    const bool written = s.compare(section, Qt::CaseInsensitive) == 0 && k == key;
+                    if (!written)
+                        QCOMPARE(after.readString(s, k, "?"), before.readString(s, k, "?"));
+                }
+            }
+            IniFile again(file());
+            again.writeString(section, key, "Wert");
+            again.save();
+            QCOMPARE(TempHome::readFile(file()), once);
+        }
     }
 
     void unwritableFileRaisesAndKeepsTheOld()
