@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,79 @@ void showModal(QDialog *dialog)
     if (dialog)
         dialog->exec();
 }
+
+using Handler = void (TFRM_Main::*)();
+
+// A menu item; one without a handler belongs to a wider product and stays hidden and inert.
+struct MenuItem {
+    const char *name;
+    const char *caption;
+    int icon;
+    Handler handler;
+};
+
+struct TopMenu {
+    const char *name;
+    const char *caption;
+    bool visible;
+    std::vector<MenuItem> items;
+};
+
+const TopMenu kMenu[] = {
+    {"MEN_Kunden",
+     "Kunden",
+     true,
+     {
+         {"SUB_NeuerKunde", "Neuer Kunde", 12, &TFRM_Main::SUB_NeuerKundeClick},
+         {"SUB_KundeBearbeiten", "Kunde bearbeiten", 13, &TFRM_Main::SUB_KundeBearbeitenClick},
+         {"SUB_KundeLoeschen", "Kunde löschen", 36, &TFRM_Main::SUB_KundeLoeschenClick},
+         {"SUB_Kundenliste", "Kundenliste", 16, &TFRM_Main::SUB_KundenlisteClick},
+     }},
+    {"MEN_Brillen",
+     "Brillen",
+     true,
+     {
+         {"SUB_Auftraege", "Neuer Auftrag", 32, nullptr},
+         {"SUB_Auftragsliste", "Auftragsliste", 39, nullptr},
+         {"SUB_Bearbeiter", "Konfiguration Bearbeiter", 48, nullptr},
+         {"SUB_Brillenart", "Konfiguration Brillenart", 48, &TFRM_Main::SUB_BrillenartClick},
+         {"SUB_Glashersteller", "Konfiguration Glashersteller ", 48, &TFRM_Main::SUB_GlasherstellerClick},
+         {"SUB_Glasbezeichnung", "Konfiguration Glasbezeichnung", 48, &TFRM_Main::SUB_GlasbezeichnungClick},
+         {"SUB_Glasverguetung", "Konfiguration Glasvergütung", 48, &TFRM_Main::SUB_GlasverguetungClick},
+         {"SUB_Glaslieferanten", "Glaslieferanten", 45, nullptr},
+         {"SUB_Glasbestellung", "Glasbestellung", 39, nullptr},
+         {"KonfigurationFassungshersteller1", "Konfiguration Fassungshersteller", 48,
+          &TFRM_Main::KonfigurationFassungshersteller1Click},
+         {"KonfigurationFassungslinie1", "Konfiguration Fassungslinie", 48,
+          &TFRM_Main::KonfigurationFassungslinie1Click},
+         {"KonfigurationFassungsmodell1", "Konfiguration Fassungsmodell", 48,
+          &TFRM_Main::KonfigurationFassungsmodell1Click},
+     }},
+    {"MEN_Lager",
+     "Lager",
+     false,
+     {
+         {"SUB_Fassungen", "Lager Brillenfassungen", 30, nullptr},
+         {"SUB_Hersteller", "Konfiguration Fassungshersteller", 48, nullptr},
+         {"SUB_Fassungslinie", "Konfiguration Fassungslinie", 48, nullptr},
+         {"SUB_Fassungsmodell", "Konfiguration Fassungsmodell", 48, nullptr},
+         {"SUB_Warengruppe", "Konfiguration Warengruppen", 48, nullptr},
+         {"SUB_Handelsware", "Lager Handelsware", 31, nullptr},
+     }},
+    {"MEN_Einstellungen",
+     "Einstellungen",
+     true,
+     {
+         {"SUB_Mandanten", "Stammdaten", 18, &TFRM_Main::SUB_MandantenClick},
+         {"SUB_Personalisierung", "Personalisierung", 27, &TFRM_Main::SUB_PersonalisierungClick},
+         {"SUB_Nummernkreise", "Nummernkreise", 33, &TFRM_Main::SUB_NummernkreiseClick},
+         {"SUB_OffeneRechnungen", "Offene Rechnungen", 29, nullptr},
+         {"SUB_Liefebedingungen", "Lieferbedingungen", 38, nullptr},
+         {"SUB_Zahlungsbedingungen", "Zahlungsbedingungen", 20, nullptr},
+         {"SUB_Datenbankserver", "Datenbankserver", 34, nullptr},
+         {"SUB_Info", "Info", 21, &TFRM_Main::SUB_InfoClick},
+     }},
+};
 
 QIcon imageListIcon(int index)
 {
@@ -192,71 +266,18 @@ void TFRM_Main::buildMenu()
     TB_Menu->setPalette(palette);
     TB_Menu->installEventFilter(this);
 
-    QMenu *kunden = addTopMenu(QStringLiteral("MEN_Kunden"), QStringLiteral("Kunden"));
-    addMenuItem(kunden, QStringLiteral("SUB_NeuerKunde"), QStringLiteral("Neuer Kunde"), 12,
-                &TFRM_Main::SUB_NeuerKundeClick);
-    addMenuItem(kunden, QStringLiteral("SUB_KundeBearbeiten"), QStringLiteral("Kunde bearbeiten"), 13,
-                &TFRM_Main::SUB_KundeBearbeitenClick);
-    addMenuItem(kunden, QStringLiteral("SUB_KundeLoeschen"), QStringLiteral("Kunde löschen"), 36,
-                &TFRM_Main::SUB_KundeLoeschenClick);
-    addMenuItem(kunden, QStringLiteral("SUB_Kundenliste"), QStringLiteral("Kundenliste"), 16,
-                &TFRM_Main::SUB_KundenlisteClick);
-
-    QMenu *brillen = addTopMenu(QStringLiteral("MEN_Brillen"), QStringLiteral("Brillen"));
-    addHiddenMenuItem(brillen, QStringLiteral("SUB_Auftraege"), QStringLiteral("Neuer Auftrag"), 32);
-    addHiddenMenuItem(brillen, QStringLiteral("SUB_Auftragsliste"), QStringLiteral("Auftragsliste"), 39);
-    addHiddenMenuItem(brillen, QStringLiteral("SUB_Bearbeiter"), QStringLiteral("Konfiguration Bearbeiter"),
-                      48);
-    addMenuItem(brillen, QStringLiteral("SUB_Brillenart"), QStringLiteral("Konfiguration Brillenart"), 48,
-                &TFRM_Main::SUB_BrillenartClick);
-    addMenuItem(brillen, QStringLiteral("SUB_Glashersteller"),
-                QStringLiteral("Konfiguration Glashersteller "), 48, &TFRM_Main::SUB_GlasherstellerClick);
-    addMenuItem(brillen, QStringLiteral("SUB_Glasbezeichnung"),
-                QStringLiteral("Konfiguration Glasbezeichnung"), 48, &TFRM_Main::SUB_GlasbezeichnungClick);
-    addMenuItem(brillen, QStringLiteral("SUB_Glasverguetung"), QStringLiteral("Konfiguration Glasvergütung"),
-                48, &TFRM_Main::SUB_GlasverguetungClick);
-    addHiddenMenuItem(brillen, QStringLiteral("SUB_Glaslieferanten"), QStringLiteral("Glaslieferanten"), 45);
-    addHiddenMenuItem(brillen, QStringLiteral("SUB_Glasbestellung"), QStringLiteral("Glasbestellung"), 39);
-    addMenuItem(brillen, QStringLiteral("KonfigurationFassungshersteller1"),
-                QStringLiteral("Konfiguration Fassungshersteller"), 48,
-                &TFRM_Main::KonfigurationFassungshersteller1Click);
-    addMenuItem(brillen, QStringLiteral("KonfigurationFassungslinie1"),
-                QStringLiteral("Konfiguration Fassungslinie"), 48,
-                &TFRM_Main::KonfigurationFassungslinie1Click);
-    addMenuItem(brillen, QStringLiteral("KonfigurationFassungsmodell1"),
-                QStringLiteral("Konfiguration Fassungsmodell"), 48,
-                &TFRM_Main::KonfigurationFassungsmodell1Click);
-
-    QMenu *lager = addTopMenu(QStringLiteral("MEN_Lager"), QStringLiteral("Lager"), false);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungen"), QStringLiteral("Lager Brillenfassungen"), 30);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Hersteller"),
-                      QStringLiteral("Konfiguration Fassungshersteller"), 48);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungslinie"),
-                      QStringLiteral("Konfiguration Fassungslinie"), 48);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Fassungsmodell"),
-                      QStringLiteral("Konfiguration Fassungsmodell"), 48);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Warengruppe"), QStringLiteral("Konfiguration Warengruppen"),
-                      48);
-    addHiddenMenuItem(lager, QStringLiteral("SUB_Handelsware"), QStringLiteral("Lager Handelsware"), 31);
-    lager->menuAction()->setEnabled(false);
-
-    QMenu *einstellungen = addTopMenu(QStringLiteral("MEN_Einstellungen"), QStringLiteral("Einstellungen"));
-    addMenuItem(einstellungen, QStringLiteral("SUB_Mandanten"), QStringLiteral("Stammdaten"), 18,
-                &TFRM_Main::SUB_MandantenClick);
-    addMenuItem(einstellungen, QStringLiteral("SUB_Personalisierung"), QStringLiteral("Personalisierung"), 27,
-                &TFRM_Main::SUB_PersonalisierungClick);
-    addMenuItem(einstellungen, QStringLiteral("SUB_Nummernkreise"), QStringLiteral("Nummernkreise"), 33,
-                &TFRM_Main::SUB_NummernkreiseClick);
-    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_OffeneRechnungen"),
-                      QStringLiteral("Offene Rechnungen"), 29);
-    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Liefebedingungen"),
-                      QStringLiteral("Lieferbedingungen"), 38);
-    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Zahlungsbedingungen"),
-                      QStringLiteral("Zahlungsbedingungen"), 20);
-    addHiddenMenuItem(einstellungen, QStringLiteral("SUB_Datenbankserver"), QStringLiteral("Datenbankserver"),
-                      34);
-    addMenuItem(einstellungen, QStringLiteral("SUB_Info"), QStringLiteral("Info"), 21,
-                &TFRM_Main::SUB_InfoClick);
+    for (const TopMenu &top : kMenu) {
+        QMenu *menu = addTopMenu(QString::fromLatin1(top.name), QString::fromUtf8(top.caption), top.visible);
+        for (const MenuItem &item : top.items) {
+            if (item.handler)
+                addMenuItem(menu, QString::fromLatin1(item.name), QString::fromUtf8(item.caption), item.icon,
+                            item.handler);
+            else
+                addHiddenMenuItem(menu, QString::fromLatin1(item.name), QString::fromUtf8(item.caption),
+                                  item.icon);
+        }
+        menu->menuAction()->setEnabled(top.visible);
+    }
 }
 
 FlatButton *TFRM_Main::addCommandButton(const QString &caption, const QPoint &pos, int icon,

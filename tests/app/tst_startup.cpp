@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -239,6 +240,35 @@ private Q_SLOTS:
             QStringLiteral(
                 "Fehler:  Datenbanktreiber nicht gefunden!\r\n\r\nAnwendung kann nicht ausgeführt werden!"));
         QCOMPARE(boxes.shown[0].position, std::optional<QPoint>(QPoint(130, 125)));
+    }
+
+    void menuOffersOnlyTheCommandsOfThisProgram()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QStringList shown;
+        for (QMenu *menu : Forms().FRM_Main->MEN_Main) {
+            if (!menu->menuAction()->isVisible())
+                continue;
+            QStringList items;
+            for (QAction *action : menu->actions()) {
+                if (action->isVisible())
+                    items << action->text();
+                else
+                    QVERIFY(!action->isEnabled());
+            }
+            shown << menu->title() + ": " + items.join(" | ");
+        }
+        QCOMPARE(shown, (QStringList{
+                            "Kunden: Neuer Kunde | Kunde bearbeiten | Kunde löschen | Kundenliste",
+                            "Brillen: Konfiguration Brillenart | Konfiguration Glashersteller  | "
+                            "Konfiguration Glasbezeichnung | Konfiguration Glasvergütung | "
+                            "Konfiguration Fassungshersteller | Konfiguration Fassungslinie | "
+                            "Konfiguration Fassungsmodell",
+                            "Einstellungen: Stammdaten | Personalisierung | Nummernkreise | Info",
+                        }));
+        QVERIFY(Forms().FRM_Main->findChild<QAction *>("SUB_Datenbankserver"));
     }
 
     void draggingThePanelsMovesTheWindowButNotFromAButton()
