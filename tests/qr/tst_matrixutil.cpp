@@ -165,4 +165,4 @@ void MatrixUtilTest::eachCopyOfFormatAndVersionSuffices()
 }
 
 TARVIX_TEST_MAIN(MatrixUtilTest)
-#include "MatrixUtilTest.moc"
+#include "tst_matrixutil.moc"

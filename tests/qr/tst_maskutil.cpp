@@ -143,4 +143,4 @@ void MaskUtilTest::addsTheFourPenalties()
 }
 
 TARVIX_TEST_MAIN(MaskUtilTest)
-#include "MaskUtilTest.moc"
+#include "tst_maskutil.moc"

@@ -147,4 +147,4 @@ void QRCodeRendererTest::paintsAnEmptyBitmapAsPlainWhite()
 }
 
 TARVIX_TEST_MAIN(QRCodeRendererTest)
-#include "QRCodeRendererTest.moc"
+#include "tst_qrcoderenderer.moc"

@@ -173,4 +173,4 @@ void QRCodeSymbolTest::staysAsItWasWhenTheTextFitsNoVersion()
 }
 
 TARVIX_TEST_MAIN(QRCodeSymbolTest)
-#include "QRCodeSymbolTest.moc"
+#include "tst_qrcodesymbol.moc"

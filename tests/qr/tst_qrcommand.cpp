@@ -181,4 +181,4 @@ void QrCommandTest::reportsErrorsInGerman()
 }
 
 TARVIX_TEST_MAIN(QrCommandTest)
-#include "QrCommandTest.moc"
+#include "tst_qrcommand.moc"

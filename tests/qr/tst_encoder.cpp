@@ -245,4 +245,4 @@ void EncoderTest::refusesATextThatFitsNoVersion()
 }
 
 TARVIX_TEST_MAIN(EncoderTest)
-#include "EncoderTest.moc"
+#include "tst_encoder.moc"
