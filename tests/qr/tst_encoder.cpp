@@ -2,7 +2,6 @@
 #include "support/TestSupport.h"
 
 #include "qr/Encoder.h"
-#include "qr/Version.h"
 
 #include <QApplication>
 #include <QTest>
@@ -80,8 +79,6 @@ private slots:
     void decodesToTheBytesItCarries();
     void choosesEachMaskPattern_data();
     void choosesEachMaskPattern();
-    void fillsEveryVersionAtEveryLevel_data();
-    void fillsEveryVersionAtEveryLevel();
     void refusesATextThatFitsNoVersion_data();
     void refusesATextThatFitsNoVersion();
 };
@@ -132,7 +129,8 @@ void EncoderTest::decodesToTheBytesItCarries_data()
         << QByteArray("Gr\xC3\xBC\xC3\x9F"
                       "e \xE2\x82\xAC");
 
-    // Every version once, the modes taking turns, each text as long as the version allows.
+    // Every version once, the modes taking turns, each text as long as the version allows: the block
+    // structure of every version at level L, the only level the program uses.
     const TMode modes[] = {TMode::qmNumeric, TMode::qmAlphanumeric, TMode::qmByte};
     for (int version = 1; version <= 40; ++version) {
         const TMode mode = modes[version % 3];
@@ -196,33 +194,6 @@ void EncoderTest::choosesEachMaskPattern()
         TEncoder::Encode(text.toStdU16String(), TQRCodeEncoding::qrAuto, TErrorCorrectionLevel::L);
 
     QCOMPARE(code.MaskPattern, mask);
-    QCOMPARE(ReadQRCode(code.Matrix), std::optional<QByteArray>(text.toLatin1()));
-}
-
-// The block structure of the other levels, read back for the longest byte text of every version.
-void EncoderTest::fillsEveryVersionAtEveryLevel_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("version");
-    const char *names[] = {"L", "M", "Q", "H"};
-    for (int level = 1; level < 4; ++level)
-        for (int version = 1; version <= 40; ++version)
-            QTest::addRow("%s version %d", names[level], version) << level << version;
-}
-
-void EncoderTest::fillsEveryVersionAtEveryLevel()
-{
-    QFETCH(int, level);
-    QFETCH(int, version);
-    const TErrorCorrectionLevel levels[] = {TErrorCorrectionLevel::L, TErrorCorrectionLevel::M,
-                                            TErrorCorrectionLevel::Q, TErrorCorrectionLevel::H};
-    const int dataBits = TVersion::ForNumber(version).ECBlocksForLevel(levels[level]).DataCodewords() * 8;
-    const int countBits = version <= 9 ? 8 : 16;
-    const QString text = TextForMode(TMode::qmByte, (dataBits - 4 - countBits) / 8);
-
-    const TQRCode code = TEncoder::Encode(text.toStdU16String(), TQRCodeEncoding::qrAuto, levels[level]);
-
-    QCOMPARE(code.Version, version);
     QCOMPARE(ReadQRCode(code.Matrix), std::optional<QByteArray>(text.toLatin1()));
 }
 
