@@ -3,9 +3,9 @@
 #include "config/AppEnvironment.h"
 #include "config/INIWindowsObject.h"
 #include "config/Mandant.h"
-#include "platform/Application.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
+#include "platform/Guard.h"
 
 #include <QShowEvent>
 
@@ -47,13 +47,9 @@ void TDialogBase::FormCreate(const Placement &placement)
     const TAppEnvironment &env = AppEnvironment();
     const QString file = env.AppDataPath() + env.Get_MandantDirname(Mandant().MandantData.MandantNummer) +
                          placement.iniFileName;
-    try {
-        m_placement = std::make_unique<TINIWindowsObject>(file, placement.section);
-    } catch (const std::exception &error) {
-        // The dialog keeps its designed place; the malformed section is reported once.
-        Application::ShowException(error);
+    // The dialog keeps its designed place when its section is malformed; that is reported once.
+    if (!RunGuarded([&] { m_placement = std::make_unique<TINIWindowsObject>(file, placement.section); }))
         return;
-    }
     move(m_placement->Get_xpos(), m_placement->Get_ypos());
     if (m_keepsSize)
         ApplyStoredSize(this, *m_placement);
@@ -88,14 +84,19 @@ void TDialogBase::showEvent(QShowEvent *event)
         return;
     if (m_placement)
         m_placement->Set_status(1);
-    FormShow();
+    RunGuarded([this] { FormShow(); });
 }
 
 void TDialogBase::done(int result)
 {
     if (m_placement)
         m_placement->Set_status(0);
-    FormClose();
+    // A close step that fails keeps the dialog open with its data.
+    if (!RunGuarded([this] { FormClose(); })) {
+        if (m_placement)
+            m_placement->Set_status(1);
+        return;
+    }
     QDialog::done(result);
 }
 

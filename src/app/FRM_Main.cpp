@@ -25,10 +25,10 @@
 #include "masterlists/MasterLists.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Dlg_NummernkreisEdit.h"
-#include "platform/Application.h"
 #include "platform/EnterKeyFilter.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
+#include "platform/Guard.h"
 #include "platform/WindowDrag.h"
 
 #include <QApplication>
@@ -243,7 +243,7 @@ void TFRM_Main::addMenuItem(QMenu *menu, const QString &name, const QString &cap
 {
     QAction *action = menu->addAction(imageListIcon(icon), caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
 }
 
 void TFRM_Main::addHiddenMenuItem(QMenu *menu, const QString &name, const QString &caption, int icon)
@@ -289,7 +289,7 @@ FlatButton *TFRM_Main::addCommandButton(const QString &caption, const QPoint &po
     button->setIcon(imageListIcon(icon));
     button->setFocusFrame(Colors::navy(), 4);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &FlatButton::clicked, this, handler);
+    connect(button, &FlatButton::clicked, this, Guarded([this, handler] { (this->*handler)(); }));
     return button;
 }
 
@@ -338,7 +338,8 @@ void TFRM_Main::FormCreate()
     melvoris_proginit = true;
     AppOnMessage = new EnterKeyFilter(this);
     qApp->installEventFilter(AppOnMessage);
-    try {
+    // The start-up ends at a failing step; the program runs on with what was done.
+    RunGuarded([this] {
         TStartup::CheckAppPath();
         ReadMainPlacement();
         m_mandantnummer = TStartup::ReadMainINI();
@@ -348,17 +349,14 @@ void TFRM_Main::FormCreate()
         TStartup::LoadDruckvorschau(m_mandantnummer);
         TStartup::LoadMasterLists(m_mandantnummer);
         OpenDatabase();
-    } catch (const std::exception &error) {
-        // The start-up ends at the failing step; the program runs on with what was done.
-        Application::ShowException(error);
-    }
+    });
 }
 
 void TFRM_Main::OpenDatabase()
 {
     // The database test is made only when the driver test passed, so at most one of the two
     // messages appears at the first activation.
-    const TDabaStartup result = Daba().StartUp(m_mandantnummer);
+    const TDabaStartup result = Daba().StartUp(TStartup::DabaZugang(m_mandantnummer));
     dabatreiber_error = !result.DabaTreiberOk;
     dabaexists_error = result.DabaTreiberOk && !result.DabaExistsOk;
 }
@@ -411,7 +409,7 @@ void TFRM_Main::ReopenWindows()
         {Forms().Dlg_AuftragEdit, env.Get_AuftragINIDateiname(), QStringLiteral("SettingsAuftragEdit"),
          false},
     };
-    try {
+    RunGuarded([&] {
         for (const Reopen &window : windows) {
             const TINIWindowsObject placement(folder + window.file, window.section);
             if (!window.dialog || placement.Get_status() != 1)
@@ -421,9 +419,7 @@ void TFRM_Main::ReopenWindows()
                 TDialogBase::ApplyStoredSize(window.dialog, placement);
             window.dialog->show();
         }
-    } catch (const std::exception &error) {
-        Application::ShowException(error);
-    }
+    });
 }
 
 void TFRM_Main::ReportStartupErrors()
@@ -443,14 +439,8 @@ void TFRM_Main::ReportStartupErrors()
 
 void TFRM_Main::closeEvent(QCloseEvent *event)
 {
-    try {
-        FormClose();
-        event->accept();
-    } catch (const std::exception &error) {
-        // A save that failed keeps the window open, so that the user can correct the data.
-        Application::ShowException(error);
-        event->ignore();
-    }
+    // A save that failed keeps the window open, so that the user can correct the data.
+    event->setAccepted(RunGuarded([this] { FormClose(); }));
 }
 
 void TFRM_Main::FormClose()
@@ -464,16 +454,14 @@ void TFRM_Main::SaveMainPlacement()
 {
     // The placement must never keep the program from ending: a file that cannot be read or written
     // is reported, and the shutdown goes on.
-    try {
+    RunGuarded([this] {
         TINIWindowsObject MainINIWinObject(mainINIFile(), QStringLiteral("Settings"));
         MainINIWinObject.Set_xpos(x());
         MainINIWinObject.Set_ypos(y());
         MainINIWinObject.Set_width(0);
         MainINIWinObject.Set_height(0);
         MainINIWinObject.Write_Settings();
-    } catch (const std::exception &error) {
-        Application::ShowException(error);
-    }
+    });
 }
 
 // ---- Window drag ---------------------------------------------------------------------------------
@@ -483,11 +471,11 @@ bool TFRM_Main::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     if (watched == IMG_Ende) {
-        IMG_EndeClick();
+        RunGuarded([this] { IMG_EndeClick(); });
         return true;
     }
     if (watched == LBL_Mandant) {
-        LBL_MandantClick();
+        RunGuarded([this] { LBL_MandantClick(); });
         return true;
     }
     // Header, logo, title, the tool bar and the navigation panel outside their buttons move the window.

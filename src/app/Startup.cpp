@@ -6,6 +6,7 @@
 #include "config/INIMandantObject.h"
 #include "config/ININummernkreisObject.h"
 #include "config/Mandant.h"
+#include "data/Daba.h"
 #include "masterlists/MasterLists.h"
 #include "orders/Nummernkreis.h"
 #include "print/DruckvorschauKonfig.h"
@@ -61,4 +62,10 @@ void TStartup::LoadDruckvorschau(uint8_t mandantnr)
 void TStartup::LoadMasterLists(uint8_t mandantnr)
 {
     CreateMasterLists(mandantnr);
+}
+
+TDabaZugang TStartup::DabaZugang(uint8_t mandantnr)
+{
+    const TAppEnvironment &env = AppEnvironment();
+    return {env.Get_DabaZugriffStr(mandantnr), env.AppPath(), env.Get_Datenbanktreibername()};
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+struct TDabaZugang;
+
 // The steps of the start-up that need no window, shared by the main window and tarvix-cli.
 // Each raises ConvertError for a malformed number in its INI file.
 class TStartup {
@@ -17,4 +19,6 @@ public:
     static void LoadNummernkreis(uint8_t mandantnr);
     static void LoadDruckvorschau(uint8_t mandantnr);
     static void LoadMasterLists(uint8_t mandantnr);
+    // The company's database as the environment names it.
+    static TDabaZugang DabaZugang(uint8_t mandantnr);
 };

@@ -32,7 +32,7 @@ int RunDbCheckCommand(CommandContext &context)
         const uint8_t mandant = TStartup::PrepareFolders();
         context.out << "DabaZugriffStr: " << AppEnvironment().Get_DabaZugriffStr(mandant) << '\n';
         TDaba daba;
-        const TDabaStartup startup = daba.StartUp(mandant);
+        const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(mandant));
         if (!startup.DabaTreiberOk)
             return fail(context, QStringLiteral("Fehler:  Datenbanktreiber nicht gefunden!"));
         if (!startup.DabaExistsOk)

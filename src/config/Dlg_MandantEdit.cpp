@@ -4,6 +4,7 @@
 #include "config/INIMandantObject.h"
 #include "config/Mandant.h"
 #include "platform/FlatButton.h"
+#include "platform/Guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,8 +55,9 @@ TDlg_MandantEdit::TDlg_MandantEdit(QWidget *parent)
     ED_Internet = makeEdit(area, 10);
     BTN_MandantSpeichern = addBottomButton(QStringLiteral("Speichern"), QRect(10, 10, 180, 40));
     BTN_Schliessen = addBottomButton(QStringLiteral("Schliessen"), QRect(200, 10, 180, 40));
-    connect(BTN_MandantSpeichern, &FlatButton::clicked, this, &TDlg_MandantEdit::BTN_MandantSpeichernClick);
-    connect(BTN_Schliessen, &FlatButton::clicked, this, &TDlg_MandantEdit::BTN_SchliessenClick);
+    connect(BTN_MandantSpeichern, &FlatButton::clicked, this,
+            Guarded([this] { BTN_MandantSpeichernClick(); }));
+    connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
 }
 
 std::array<QLineEdit *, 11> TDlg_MandantEdit::edits() const

@@ -1,9 +1,8 @@
 #include "Daba.h"
 
 #include "DabaCheck.h"
-#include "config/AppEnvironment.h"
 #include "platform/AppError.h"
-#include "platform/FirebirdClient.h"
+#include "platform/dataset/FirebirdClient.h"
 
 namespace {
 
@@ -175,17 +174,15 @@ void TDaba::Check_SQLCommand(QString &text)
     text.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
-TDabaStartup TDaba::StartUp(uint8_t mandantnr)
+TDabaStartup TDaba::StartUp(const TDabaZugang &zugang)
 {
     TDabaStartup result;
     result.DabaTreiberOk = Check_DabaTreiber();
     if (!result.DabaTreiberOk)
         return result;
-    const TAppEnvironment &env = AppEnvironment();
-    const QString zugriff = env.Get_DabaZugriffStr(mandantnr);
-    result.DabaExistsOk = Check_DabaExists(zugriff);
-    if (result.DabaExistsOk && TFirebirdClient::Load(env.AppPath(), env.Get_Datenbanktreibername()))
-        Connect(zugriff);
+    result.DabaExistsOk = Check_DabaExists(zugang.Zugriff);
+    if (result.DabaExistsOk && TFirebirdClient::Load(zugang.AppPath, zugang.Treibername))
+        Connect(zugang.Zugriff);
     return result;
 }
 

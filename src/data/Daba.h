@@ -2,12 +2,20 @@
 
 #include "AuftragFields.h"
 #include "KundenFields.h"
-#include "platform/Connection.h"
-#include "platform/DataSource.h"
-#include "platform/Dataset.h"
-#include "platform/UpdateSQL.h"
+#include "platform/dataset/Connection.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dataset/UpdateSQL.h"
 
 #include <cstdint>
+
+// Where the start-up finds the company's database: its access string (a local path or
+// host/port:path) and the program folder with the name of the client library that must lie there.
+struct TDabaZugang {
+    QString Zugriff;
+    QString AppPath;
+    QString Treibername;
+};
 
 // The outcome of the start-up tests; a connection is attempted only when both passed.
 struct TDabaStartup {
@@ -74,7 +82,7 @@ public:
     // The database part of the start-up: the driver test, the database test for the company's
     // access string, and, when the client library loads, the connection with both queries open.
     // A connection error raises DatabaseError.
-    TDabaStartup StartUp(uint8_t mandantnr);
+    TDabaStartup StartUp(const TDabaZugang &zugang);
     // Connects to a local path or host/port:path and opens the customer and then the order query.
     void Connect(const QString &zugriff);
     // Closes the order and then the customer query and disconnects; what was not committed is lost.

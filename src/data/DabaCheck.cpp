@@ -2,7 +2,7 @@
 
 #include "config/AppEnvironment.h"
 #include "config/INIDabaDriverObject.h"
-#include "platform/FirebirdClient.h"
+#include "platform/dataset/FirebirdClient.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

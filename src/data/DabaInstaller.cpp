@@ -4,8 +4,8 @@
 #include "config/AppEnvironment.h"
 #include "config/ININummernkreisObject.h"
 #include "platform/AppError.h"
-#include "platform/Connection.h"
-#include "platform/FirebirdClient.h"
+#include "platform/dataset/Connection.h"
+#include "platform/dataset/FirebirdClient.h"
 
 #include <QDir>
 #include <QFile>

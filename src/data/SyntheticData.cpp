@@ -1,6 +1,6 @@
 #include "SyntheticData.h"
 
-#include "platform/Connection.h"
+#include "platform/dataset/Connection.h"
 
 #include <QDate>
 #include <QStringList>

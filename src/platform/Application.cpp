@@ -1,7 +1,7 @@
 #include "Application.h"
 
-#include "AppError.h"
-#include "MessageBox.h"
+#include "platform/AppError.h"
+#include "platform/Guard.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -17,16 +17,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowException(error);
+        ShowError(error);
     }
     return false;
-}
-
-void Application::ShowException(const std::exception &error)
-{
-    const auto *appError = dynamic_cast<const AppError *>(&error);
-    const QString text = appError ? appError->text() : QString::fromLocal8Bit(error.what());
-    MessageBox::exec({MessageBox::Icon::Error, MessageBox::Buttons::Ok, text, std::nullopt});
 }
 
 void Application::InitLocaleAndFonts()

@@ -1,6 +1,6 @@
 #include "EnterKeyFilter.h"
 
-#include "DBComboBox.h"
+#include "platform/dbcontrols/DBComboBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

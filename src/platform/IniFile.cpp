@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
-#include "AppError.h"
-#include "TextFile.h"
+#include "platform/AppError.h"
+#include "platform/TextFile.h"
 
 IniFile::IniFile(const QString &fileName) : m_fileName(fileName)
 {

@@ -1,6 +1,6 @@
 #include "TextFile.h"
 
-#include "AppError.h"
+#include "platform/AppError.h"
 
 #include <QFile>
 #include <QSaveFile>

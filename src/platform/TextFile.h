@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextFileCodec.h"
+#include "platform/TextFileCodec.h"
 
 #include <QString>
 #include <optional>

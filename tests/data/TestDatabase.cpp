@@ -2,7 +2,7 @@
 
 #include "data/Daba.h"
 #include "data/DabaInstaller.h"
-#include "platform/Connection.h"
+#include "platform/dataset/Connection.h"
 
 #include <QTest>
 

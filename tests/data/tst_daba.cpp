@@ -1,9 +1,9 @@
 // The data module over a real database: the statements of both tables, the right-to-left copies,
 // text that survives the round trip, refused statements, and fields that match the schema.
-#include "data/Daba.h"
 #include "TestDatabase.h"
+#include "data/Daba.h"
 #include "platform/AppError.h"
-#include "platform/FieldText.h"
+#include "platform/dataset/FieldText.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -328,4 +328,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(DabaTest)
-#include "DabaTest.moc"
+#include "tst_daba.moc"

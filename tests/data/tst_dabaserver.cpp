@@ -60,7 +60,7 @@ private slots:
                                 .toUtf8());
         const uint8_t mandant = TStartup::PrepareFolders();
         TDaba daba;
-        const TDabaStartup startup = daba.StartUp(mandant);
+        const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(mandant));
         QVERIFY(startup.DabaTreiberOk && startup.DabaExistsOk);
         QCOMPARE(daba.daba_connect.DatabaseName(), m_server.Zugriff(db.Path()));
         QVERIFY(daba.kunden_query.Active());
@@ -89,4 +89,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(DabaServerTest)
-#include "DabaServerTest.moc"
+#include "tst_dabaserver.moc"

@@ -7,7 +7,7 @@
 #include "data/DabaCheck.h"
 #include "data/DabaInstaller.h"
 #include "platform/AppError.h"
-#include "platform/FirebirdClient.h"
+#include "platform/dataset/FirebirdClient.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -148,7 +148,7 @@ private slots:
         WriteMainINI("[Mandant]\nNummer=3\n");
         TDabaInstaller::CreateDatabase(DefaultDatabase(3));
         TDaba daba;
-        const TDabaStartup startup = daba.StartUp(3);
+        const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(3));
         QVERIFY(startup.DabaTreiberOk);
         QVERIFY(startup.DabaExistsOk);
         QVERIFY(daba.daba_connect.Connected());
@@ -175,7 +175,7 @@ private slots:
         WriteMainINI(ini);
         const uint8_t mandant = TStartup::PrepareFolders();
         TDaba daba;
-        const TDabaStartup startup = daba.StartUp(mandant);
+        const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(mandant));
         QCOMPARE(startup.DabaTreiberOk, treiberOk);
         QVERIFY(!startup.DabaExistsOk);
         QVERIFY(!daba.daba_connect.Connected());
@@ -189,7 +189,7 @@ private slots:
         WriteMainINI("[DabaServer]\nName=srv\n");
         const uint8_t mandant = TStartup::PrepareFolders();
         TDaba daba;
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, daba.StartUp(mandant));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, daba.StartUp(TStartup::DabaZugang(mandant)));
         QCOMPARE(daba.daba_connect.DatabaseName(), DefaultDatabase(mandant));
         QVERIFY(!daba.kunden_query.Active());
         QVERIFY(!QFileInfo::exists(DefaultDatabase(mandant)));
@@ -200,7 +200,7 @@ private slots:
         TempHome::writeFile(DefaultDatabase(1), QByteArray(4096, 'x'));
         TDaba daba;
         try {
-            daba.StartUp(1);
+            daba.StartUp(TStartup::DabaZugang(1));
             QFAIL("a damaged file was opened");
         } catch (const DatabaseError &error) {
             QVERIFY2(error.text().startsWith("Verbindung zur Datenbank"), qPrintable(error.text()));
@@ -210,4 +210,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(DabaStartupTest)
-#include "DabaStartupTest.moc"
+#include "tst_dabastartup.moc"

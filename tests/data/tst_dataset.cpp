@@ -242,4 +242,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(DatasetTest)
-#include "DatasetTest.moc"
+#include "tst_dataset.moc"

@@ -2,12 +2,12 @@
 #include "TestDatabase.h"
 #include "data/Daba.h"
 #include "platform/AppError.h"
-#include "platform/DBComboBox.h"
-#include "platform/DBDateEdit.h"
-#include "platform/DBGrid.h"
-#include "platform/DBLineEdit.h"
-#include "platform/DBMemo.h"
-#include "platform/DatePopup.h"
+#include "platform/dbcontrols/DBComboBox.h"
+#include "platform/dbcontrols/DBDateEdit.h"
+#include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/DBLineEdit.h"
+#include "platform/dbcontrols/DBMemo.h"
+#include "platform/dbcontrols/DatePopup.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -254,4 +254,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(DBControlsTest)
-#include "DBControlsTest.moc"
+#include "tst_dbcontrols.moc"

@@ -1,7 +1,7 @@
 // Field values to and from the texts users read and type, in German regional settings.
-#include "platform/FieldText.h"
 #include "platform/AppError.h"
-#include "platform/Dataset.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dataset/FieldText.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -120,4 +120,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(FieldTextTest)
-#include "FieldTextTest.moc"
+#include "tst_fieldtext.moc"

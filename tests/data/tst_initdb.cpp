@@ -98,4 +98,4 @@ private slots:
 };
 
 TARVIX_TEST_MAIN(InitDbTest)
-#include "InitDbTest.moc"
+#include "tst_initdb.moc"

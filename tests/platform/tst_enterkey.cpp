@@ -1,6 +1,6 @@
-#include "platform/DBComboBox.h"
 #include "platform/EnterKeyFilter.h"
 #include "platform/FlatButton.h"
+#include "platform/dbcontrols/DBComboBox.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Application.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ void InitTestLocale();
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
-        QApplication app(argc, argv);                                                                        \
+        Application app(argc, argv);                                                                         \
         InitTestLocale();                                                                                    \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \

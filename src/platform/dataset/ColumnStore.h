@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataField.h"
+#include "platform/dataset/FieldDef.h"
 
 #include <QCollator>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #include "Connection.h"
 
-#include "AppError.h"
-#include "BusyCursor.h"
-#include "SqlParams.h"
+#include "platform/AppError.h"
+#include "platform/BusyCursor.h"
+#include "platform/dataset/SqlParams.h"
 
 #include <QAtomicInt>
 #include <QSqlError>

@@ -1,8 +1,8 @@
 #include "DataField.h"
 
-#include "AppError.h"
-#include "Dataset.h"
-#include "FieldText.h"
+#include "platform/AppError.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dataset/FieldText.h"
 
 namespace {
 

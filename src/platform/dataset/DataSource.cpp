@@ -1,7 +1,7 @@
 #include "DataSource.h"
 
-#include "Dataset.h"
-#include "FieldDataLink.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dbcontrols/FieldDataLink.h"
 
 TDataSource::TDataSource(QObject *parent) : QObject(parent) {}
 

@@ -1,12 +1,12 @@
 #include "Dataset.h"
 
-#include "AppError.h"
-#include "BusyCursor.h"
-#include "Connection.h"
-#include "DataSource.h"
-#include "LocateKey.h"
-#include "SqlParams.h"
-#include "UpdateSQL.h"
+#include "platform/AppError.h"
+#include "platform/BusyCursor.h"
+#include "platform/dataset/Connection.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/LocateKey.h"
+#include "platform/dataset/SqlParams.h"
+#include "platform/dataset/UpdateSQL.h"
 
 #include <QSqlError>
 #include <QSqlField>

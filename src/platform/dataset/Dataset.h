@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColumnStore.h"
-#include "DataField.h"
-#include "DataSource.h"
+#include "platform/dataset/ColumnStore.h"
+#include "platform/dataset/DataField.h"
+#include "platform/dataset/DataSource.h"
 
 #include <QCollator>
 #include <QHash>

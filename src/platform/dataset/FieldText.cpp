@@ -1,6 +1,7 @@
 #include "FieldText.h"
 
-#include "AppError.h"
+#include "platform/AppError.h"
+#include "platform/dataset/DataField.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "DataField.h"
+#include "platform/dataset/FieldDef.h"
 
 #include <QString>
 #include <QVariant>
+
+class TDataField;
 
 // Field values to and from the texts users read and type, in the locale's notation: decimal
 // separator and short date order of the regional settings, four-digit years, no group separators.

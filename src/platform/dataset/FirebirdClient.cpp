@@ -1,6 +1,6 @@
 #include "FirebirdClient.h"
 
-#include "AppError.h"
+#include "platform/AppError.h"
 
 #include <QFileInfo>
 #include <QLibrary>

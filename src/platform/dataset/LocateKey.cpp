@@ -1,7 +1,7 @@
 #include "LocateKey.h"
 
-#include "AppError.h"
-#include "DataField.h"
+#include "platform/AppError.h"
+#include "platform/dataset/DataField.h"
 
 namespace {
 

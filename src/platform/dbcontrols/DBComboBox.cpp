@@ -1,6 +1,7 @@
 #include "DBComboBox.h"
 
-#include "DataField.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataField.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,7 +11,7 @@ TDBComboBox::TDBComboBox(QWidget *parent) : QComboBox(parent), m_link(this)
     setInsertPolicy(QComboBox::NoInsert);
     m_link.OnDataChange = [this] { ShowField(); };
     m_link.OnUpdateData = [this] { WriteField(); };
-    connect(this, &QComboBox::activated, &m_link, &TFieldDataLink::UserChanged);
+    connect(this, &QComboBox::activated, &m_link, Guarded([this] { m_link.UserChanged(); }));
     SetStyle(TStyle::DropDown);
 }
 
@@ -18,7 +19,7 @@ void TDBComboBox::SetStyle(TStyle style)
 {
     setEditable(style == TStyle::DropDown);
     if (lineEdit())
-        connect(lineEdit(), &QLineEdit::textEdited, &m_link, &TFieldDataLink::UserChanged);
+        connect(lineEdit(), &QLineEdit::textEdited, &m_link, Guarded([this] { m_link.UserChanged(); }));
     ShowField();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldDataLink.h"
+#include "platform/dbcontrols/FieldDataLink.h"
 
 #include <QComboBox>
 

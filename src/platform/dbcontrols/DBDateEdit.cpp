@@ -1,8 +1,9 @@
 #include "DBDateEdit.h"
 
-#include "DataField.h"
-#include "DatePopup.h"
-#include "FieldText.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataField.h"
+#include "platform/dataset/FieldText.h"
+#include "platform/dbcontrols/DatePopup.h"
 
 #include <QAction>
 #include <QLocale>
@@ -17,8 +18,9 @@ TDBDateEdit::TDBDateEdit(QWidget *parent) : TDBLineEdit(parent), m_popup(new TDa
 {
     QAction *open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     open->setToolTip(QStringLiteral("Kalender"));
-    connect(open, &QAction::triggered, this, &TDBDateEdit::ShowPopup);
-    connect(m_popup, &TDatePopup::picked, this, &TDBDateEdit::Picked);
+    connect(open, &QAction::triggered, this, Guarded([this] { ShowPopup(); }));
+    connect(m_popup, &TDatePopup::picked, this,
+            [this](const QDate &date) { RunGuarded([&] { Picked(date); }); });
 }
 
 QString TDBDateEdit::EditMaskFor(const TDataField &field) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DBLineEdit.h"
+#include "platform/dbcontrols/DBLineEdit.h"
 
 class TDatePopup;
 

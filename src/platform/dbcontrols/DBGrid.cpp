@@ -1,7 +1,8 @@
 #include "DBGrid.h"
 
-#include "DataSource.h"
-#include "Dataset.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/Dataset.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -39,8 +40,9 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDatasetTabl
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { emit titleClicked(column, m_model->FieldAt(column)); });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TDBGrid::RowClicked);
+            [this](int column) { RunGuarded([&] { emit titleClicked(column, m_model->FieldAt(column)); }); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { RunGuarded([&] { RowClicked(current); }); });
     // Column widths the user set survive the model's resets.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_headerState = horizontalHeader()->saveState();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatasetTableModel.h"
+#include "platform/dbcontrols/DatasetTableModel.h"
 
 #include <QStyleOptionViewItem>
 #include <QTableView>

@@ -1,7 +1,8 @@
 #include "DBLineEdit.h"
 
-#include "DataField.h"
-#include "FieldText.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataField.h"
+#include "platform/dataset/FieldText.h"
 
 #include <QFocusEvent>
 
@@ -13,7 +14,7 @@ TDBLineEdit::TDBLineEdit(QWidget *parent) : QLineEdit(parent), m_link(this)
 {
     m_link.OnDataChange = [this] { ShowField(); };
     m_link.OnUpdateData = [this] { WriteField(); };
-    connect(this, &QLineEdit::textEdited, &m_link, &TFieldDataLink::UserChanged);
+    connect(this, &QLineEdit::textEdited, &m_link, Guarded([this] { m_link.UserChanged(); }));
     ShowField();
 }
 

@@ -1,6 +1,7 @@
 #include "DBMemo.h"
 
-#include "DataField.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataField.h"
 
 #include <QFocusEvent>
 #include <QTextCursor>
@@ -10,7 +11,9 @@ TDBMemo::TDBMemo(QWidget *parent) : QPlainTextEdit(parent), m_link(this)
 {
     m_link.OnDataChange = [this] { ShowField(); };
     m_link.OnUpdateData = [this] { m_link.Field()->SetText(toPlainText()); };
-    connect(document(), &QTextDocument::contentsChange, this, &TDBMemo::ContentsChanged);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        RunGuarded([&] { ContentsChanged(position, removed, added); });
+    });
     ShowField();
 }
 

@@ -1,9 +1,9 @@
 #include "DatasetTableModel.h"
 
-#include "DataField.h"
-#include "DataSource.h"
-#include "Dataset.h"
-#include "FieldText.h"
+#include "platform/dataset/DataField.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dataset/FieldText.h"
 
 #include <QFont>
 

@@ -1,9 +1,10 @@
 #include "FieldDataLink.h"
 
-#include "AppError.h"
-#include "DataField.h"
-#include "DataSource.h"
-#include "Dataset.h"
+#include "platform/AppError.h"
+#include "platform/Guard.h"
+#include "platform/dataset/DataField.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/dataset/Dataset.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -90,13 +91,12 @@ void TFieldDataLink::UpdateRecordOnFocusOut()
 {
     try {
         UpdateRecord();
-    } catch (const AppError &) {
-        const std::exception_ptr error = std::current_exception();
+    } catch (const AppError &error) {
         QPointer<QWidget> control = m_control;
         QTimer::singleShot(0, m_control, [control, error] {
             if (control)
                 control->setFocus();
-            std::rethrow_exception(error);
+            ShowError(error);
         });
     }
 }

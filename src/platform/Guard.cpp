@@ -1,0 +1,30 @@
+#include "Guard.h"
+
+#include "platform/AppError.h"
+#include "platform/MessageBox.h"
+
+#include <QString>
+
+bool RunGuarded(const std::function<void()> &handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &error) {
+        ShowError(error);
+    } catch (...) {
+        ShowError(AppError(QStringLiteral("Unbekannter Fehler")));
+    }
+    return false;
+}
+
+void ShowError(const std::exception &error) noexcept
+{
+    try {
+        const auto *appError = dynamic_cast<const AppError *>(&error);
+        const QString text = appError ? appError->text() : QString::fromLocal8Bit(error.what());
+        MessageBox::exec({MessageBox::Icon::Error, MessageBox::Buttons::Ok, text, std::nullopt});
+    } catch (...) {
+        // Nothing is left to tell the user with; the handler has ended all the same.
+    }
+}
