@@ -3,6 +3,7 @@
 #include "config/AppEnvironment.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
+#include "platform/Guard.h"
 #include "qr/QRCodeRenderer.h"
 
 #include <QEvent>
@@ -18,7 +19,7 @@ TDlg_QRCode::TDlg_QRCode(QWidget *parent)
     PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
     PaintBox1->installEventFilter(this);
     BTN_Schliessen = addBottomButton(QStringLiteral("Schliessen"), QRect(58, 6, 160, 40));
-    connect(BTN_Schliessen, &FlatButton::clicked, this, &TDlg_QRCode::BTN_SchliessenClick);
+    connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
 }
 
 void TDlg_QRCode::FormShow()
