@@ -46,8 +46,8 @@ void TStartup::LoadNummernkreis(uint8_t mandantnr)
     const TAppEnvironment &env = AppEnvironment();
     const TININummernkreisObject NummernkreisINIObject(env.Get_Datenbankpfad(mandantnr) +
                                                        env.Get_NummernkreisINIDateiname());
-    Nummernkreis().Set_Kundennummer(NummernkreisINIObject.Get_Kundennummer());
-    Nummernkreis().Set_Auftragsnummer(NummernkreisINIObject.Get_Auftragsnummer());
+    Nummernkreis().Set_Kundennummer(NummernkreisINIObject.NummernkreisData.Kundennummer);
+    Nummernkreis().Set_Auftragsnummer(NummernkreisINIObject.NummernkreisData.Auftragsnummer);
 }
 
 void TStartup::LoadDruckvorschau(uint8_t mandantnr)
@@ -55,8 +55,7 @@ void TStartup::LoadDruckvorschau(uint8_t mandantnr)
     const TAppEnvironment &env = AppEnvironment();
     const TINIDruckvorschauObject DruckvorschauINIObject(
         env.AppDataPath() + env.Get_MandantDirname(mandantnr) + env.Get_EinstellungINIDateiname());
-    DruckvorschauKonfig().Set_Medium(DruckvorschauINIObject.Get_Medium());
-    DruckvorschauKonfig().Set_QRCode(DruckvorschauINIObject.Get_QRCode());
+    DruckvorschauKonfig().Data = DruckvorschauINIObject.DruckvorschauData;
 }
 
 void TStartup::LoadMasterLists(uint8_t mandantnr)

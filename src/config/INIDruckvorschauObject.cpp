@@ -9,14 +9,14 @@ const QString kSection = QStringLiteral("Druckvorschau");
 TINIDruckvorschauObject::TINIDruckvorschauObject(const QString &dateiname) : dateiname(dateiname)
 {
     const IniFile ini(dateiname);
-    Medium = uint8_t(ini.readInteger(kSection, QStringLiteral("Medium"), 1));
-    QRCode = uint8_t(ini.readInteger(kSection, QStringLiteral("QRCode"), 0));
+    DruckvorschauData.Medium = uint8_t(ini.readInteger(kSection, QStringLiteral("Medium"), 1));
+    DruckvorschauData.QRCode = uint8_t(ini.readInteger(kSection, QStringLiteral("QRCode"), 0));
 }
 
 void TINIDruckvorschauObject::Write_Settings() const
 {
     IniFile ini(dateiname);
-    ini.writeInteger(kSection, QStringLiteral("Medium"), Medium);
-    ini.writeInteger(kSection, QStringLiteral("QRCode"), QRCode);
+    ini.writeInteger(kSection, QStringLiteral("Medium"), DruckvorschauData.Medium);
+    ini.writeInteger(kSection, QStringLiteral("QRCode"), DruckvorschauData.QRCode);
     ini.save();
 }

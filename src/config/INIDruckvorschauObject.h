@@ -1,22 +1,19 @@
 #pragma once
 
-#include <QString>
-#include <cstdint>
+#include "DruckvorschauData.h"
 
-// The print settings of section Druckvorschau: the paper medium and whether the passport code is printed.
+#include <QString>
+
+// The print settings of section Druckvorschau: read whole at creation, written whole.
 class TINIDruckvorschauObject {
 public:
     explicit TINIDruckvorschauObject(const QString &dateiname);
 
-    uint8_t Get_Medium() const { return Medium; }
-    void Set_Medium(uint8_t value) { Medium = value; }
-    uint8_t Get_QRCode() const { return QRCode; }
-    void Set_QRCode(uint8_t value) { QRCode = value; }
-
+    // Writes both keys; raises FileError.
     void Write_Settings() const;
+
+    TDruckvorschauData DruckvorschauData;
 
 private:
     QString dateiname;
-    uint8_t Medium = 1;
-    uint8_t QRCode = 0;
 };

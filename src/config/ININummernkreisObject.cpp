@@ -2,33 +2,35 @@
 
 #include "platform/IniFile.h"
 
-namespace {
-const QString kSection = QStringLiteral("NummernkreisKonfig");
-}
+#include <array>
+#include <utility>
 
-const std::array<TININummernkreisObject::Key, 5> &TININummernkreisObject::keys()
-{
-    static const std::array<Key, 5> kKeys{{
-        {"NextKundennr", &TININummernkreisObject::NextKundennummer},
-        {"NextAuftragsnr", &TININummernkreisObject::NextAuftragsnummer},
-        {"NextRechnungsnr", &TININummernkreisObject::NextRechnungsnummer},
-        {"NextFAArtikelnr", &TININummernkreisObject::NextFAArtikelnummer},
-        {"NextHWArtikelnr", &TININummernkreisObject::NextHWArtikelnummer},
-    }};
-    return kKeys;
-}
+namespace {
+
+const QString kSection = QStringLiteral("NummernkreisKonfig");
+
+// The five keys in the order they are written.
+const std::array<std::pair<const char *, int TNummernkreisData::*>, 5> kKeys{{
+    {"NextKundennr", &TNummernkreisData::Kundennummer},
+    {"NextAuftragsnr", &TNummernkreisData::Auftragsnummer},
+    {"NextRechnungsnr", &TNummernkreisData::Rechnungsnummer},
+    {"NextFAArtikelnr", &TNummernkreisData::FA_Artikelnummer},
+    {"NextHWArtikelnr", &TNummernkreisData::HW_Artikelnummer},
+}};
+
+} // namespace
 
 TININummernkreisObject::TININummernkreisObject(const QString &dateiname) : dateiname(dateiname)
 {
     const IniFile ini(dateiname);
-    for (const auto &[key, field] : keys())
-        this->*field = ini.readInteger(kSection, QLatin1String(key), 1);
+    for (const auto &[key, field] : kKeys)
+        NummernkreisData.*field = ini.readInteger(kSection, QLatin1String(key), 1);
 }
 
 void TININummernkreisObject::Write_Settings() const
 {
     IniFile ini(dateiname);
-    for (const auto &[key, field] : keys())
-        ini.writeInteger(kSection, QLatin1String(key), this->*field);
+    for (const auto &[key, field] : kKeys)
+        ini.writeInteger(kSection, QLatin1String(key), NummernkreisData.*field);
     ini.save();
 }

@@ -77,7 +77,7 @@ void TDabaInstaller::WriteNummernkreis(TConnection &connection, const QString &f
                           noParams);
     query.next();
     TININummernkreisObject nummernkreis(folder + TAppEnvironment::Get_NummernkreisINIDateiname());
-    nummernkreis.Set_Kundennummer(query.value(0).toInt() + 1);
-    nummernkreis.Set_Auftragsnummer(query.value(1).toInt() + 1);
+    nummernkreis.NummernkreisData.Kundennummer = query.value(0).toInt() + 1;
+    nummernkreis.NummernkreisData.Auftragsnummer = query.value(1).toInt() + 1;
     nummernkreis.Write_Settings();
 }

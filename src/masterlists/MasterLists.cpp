@@ -2,34 +2,32 @@
 
 #include "config/AppEnvironment.h"
 #include "platform/AppError.h"
-
-TMasterList *FHerstellerListe = nullptr;
-TMasterList *FLinieListe = nullptr;
-TMasterList *FModellListe = nullptr;
-TMasterList *GHerstellerListe = nullptr;
-TMasterList *GBezeichnungListe = nullptr;
-TMasterList *GVerguetungListe = nullptr;
-TMasterList *BrillenartListe = nullptr;
+#include "platform/ProcessSingleton.h"
 
 namespace {
 
 struct ListSlot {
-    TMasterList **list;
+    std::unique_ptr<TMasterList> TMasterLists::*list;
     QString (*fileName)();
 };
 
 // In the order the start-up loads them.
 const ListSlot kSlots[] = {
-    {&FHerstellerListe, &TAppEnvironment::Get_FHerstellerDateiname},
-    {&FLinieListe, &TAppEnvironment::Get_FLinieDateiname},
-    {&FModellListe, &TAppEnvironment::Get_FModellDateiname},
-    {&GHerstellerListe, &TAppEnvironment::Get_GHerstellerDateiname},
-    {&GBezeichnungListe, &TAppEnvironment::Get_GBezeichnungDateiname},
-    {&GVerguetungListe, &TAppEnvironment::Get_GVerguetungDateiname},
-    {&BrillenartListe, &TAppEnvironment::Get_BrillenartDateiname},
+    {&TMasterLists::FHerstellerListe, &TAppEnvironment::Get_FHerstellerDateiname},
+    {&TMasterLists::FLinieListe, &TAppEnvironment::Get_FLinieDateiname},
+    {&TMasterLists::FModellListe, &TAppEnvironment::Get_FModellDateiname},
+    {&TMasterLists::GHerstellerListe, &TAppEnvironment::Get_GHerstellerDateiname},
+    {&TMasterLists::GBezeichnungListe, &TAppEnvironment::Get_GBezeichnungDateiname},
+    {&TMasterLists::GVerguetungListe, &TAppEnvironment::Get_GVerguetungDateiname},
+    {&TMasterLists::BrillenartListe, &TAppEnvironment::Get_BrillenartDateiname},
 };
 
 } // namespace
+
+TMasterLists &MasterLists()
+{
+    return ProcessSingleton<TMasterLists>::get();
+}
 
 void CreateMasterLists(uint8_t mandantnr)
 {
@@ -37,9 +35,10 @@ void CreateMasterLists(uint8_t mandantnr)
     const TAppEnvironment &env = AppEnvironment();
     const QString folder = env.AppDataPath() + env.Get_MandantDirname(mandantnr);
     for (const ListSlot &slot : kSlots) {
-        *slot.list = new TMasterList(folder + slot.fileName());
+        auto &list = MasterLists().*slot.list;
+        list = std::make_unique<TMasterList>(folder + slot.fileName());
         try {
-            (*slot.list)->load();
+            list->load();
         } catch (const AppError &) {
             // A missing list file is the normal case for a new company.
         }
@@ -48,8 +47,5 @@ void CreateMasterLists(uint8_t mandantnr)
 
 void FreeMasterLists()
 {
-    for (const ListSlot &slot : kSlots) {
-        delete *slot.list;
-        *slot.list = nullptr;
-    }
+    MasterLists() = {};
 }

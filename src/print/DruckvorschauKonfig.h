@@ -1,19 +1,18 @@
 #pragma once
 
+#include "config/DruckvorschauData.h"
+
 #include <cstdint>
 
-// The print choices: Medium 1 prints on a blank sheet with letterhead, 2 on the shop's letter paper;
-// QRCode 1 prints the passport code.
+// The print choices for the whole run: the paper medium and whether the passport code is printed.
 class TDruckvorschauKonfig {
 public:
-    uint8_t Get_Medium() const { return Medium; }
-    void Set_Medium(uint8_t value) { Medium = value; }
-    uint8_t Get_QRCode() const { return QRCode; }
-    void Set_QRCode(uint8_t value) { QRCode = value; }
+    uint8_t Get_Medium() const { return Data.Medium; }
+    void Set_Medium(uint8_t value) { Data.Medium = value; }
+    uint8_t Get_QRCode() const { return Data.QRCode; }
+    void Set_QRCode(uint8_t value) { Data.QRCode = value; }
 
-private:
-    uint8_t Medium = 1;
-    uint8_t QRCode = 0;
+    TDruckvorschauData Data;
 };
 
 // The process-wide print settings, created on first use.

@@ -36,8 +36,8 @@ private Q_SLOTS:
             QCOMPARE(main->LBL_Mandant->text(), QStringLiteral("Musterfirma"));
             QVERIFY(QDir(home.userFolder() + "M1").exists());
             QVERIFY(QDir(home.dataRoot()).exists());
-            QVERIFY(FHerstellerListe && FHerstellerListe->items().isEmpty());
-            QVERIFY(BrillenartListe && BrillenartListe->items().isEmpty());
+            QVERIFY(MasterLists().FHerstellerListe && MasterLists().FHerstellerListe->items().isEmpty());
+            QVERIFY(MasterLists().BrillenartListe && MasterLists().BrillenartListe->items().isEmpty());
             QVERIFY(main->melvoris_proginit);
             main->FormActivate();
             QVERIFY(!main->melvoris_proginit);
@@ -75,7 +75,8 @@ private Q_SLOTS:
         QCOMPARE(Nummernkreis().Get_Rechnungsnummer(), 1);
         QCOMPARE(DruckvorschauKonfig().Get_Medium(), uint8_t(2));
         QCOMPARE(DruckvorschauKonfig().Get_QRCode(), uint8_t(1));
-        QCOMPARE(GBezeichnungListe->items(), (QStringList{"Einstärke", "Gleitsicht", "Bifokal"}));
+        QCOMPARE(MasterLists().GBezeichnungListe->items(),
+                 (QStringList{"Einstärke", "Gleitsicht", "Bifokal"}));
         QVERIFY(boxes.shown.isEmpty());
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
             TAppObjects objects;
             Forms().FRM_Main->move(120, 80);
             QVERIFY(Forms().FRM_Main->close());
-            QVERIFY(FHerstellerListe == nullptr);
+            QVERIFY(!MasterLists().FHerstellerListe);
         }
         QCOMPARE(TempHome::readFile(home.userFolder() + "MELVORIS.INI"),
                  QByteArray("[Settings]\r\nstatus=1\r\nxpos=120\r\nypos=80\r\nwidth=0\r\nheight=0\r\n"

@@ -140,9 +140,9 @@ private Q_SLOTS:
     {
         TempHome::writeFile(file("num.ini"), "[NummernkreisKonfig]\r\nNextKundennr=120\r\n");
         TININummernkreisObject numbers(file("num.ini"));
-        QCOMPARE(numbers.Get_Kundennummer(), 120);
-        QCOMPARE(numbers.Get_Auftragsnummer(), 1);
-        QCOMPARE(numbers.Get_HW_Artikelnummer(), 1);
+        TNummernkreisData expected;
+        expected.Kundennummer = 120;
+        QCOMPARE(numbers.NummernkreisData, expected);
     }
 };
 
