@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -21,17 +23,57 @@ QString CliPath()
            "/src/cli/tarvix-cli";
 }
 
-TRun RunQr(const QStringList &args, const QByteArray &input = {})
+// A run that tries to allocate gigabytes fails at once instead of burdening the machine.
+constexpr rlim_t kAddressSpace = rlim_t(2) << 30;
+
+// Bytes a run may write into one file; no limit unless a test sets one.
+struct TLimits {
+    rlim_t FileSize = RLIM_INFINITY;
+};
+
+// The shell builds every argument from octal escapes, so that its bytes reach tarvix-cli exactly,
+// invalid UTF-8 included, where QProcess would encode them from text. The x keeps trailing line
+// breaks, which a command substitution drops.
+QString ShellScript(const QByteArrayList &args)
+{
+    QString script;
+    for (const QByteArray &arg : args) {
+        QString escaped;
+        for (const char byte : arg)
+            escaped += QString::asprintf("\\%03o", uchar(byte));
+        script += QStringLiteral("a=\"$(printf '%1x')\"; set -- \"$@\" \"${a%x}\"\n").arg(escaped);
+    }
+    return script + QStringLiteral("exec \"$0\" qr \"$@\"\n");
+}
+
+TRun RunQr(const QByteArrayList &args, const QByteArray &input = {}, const TLimits &limits = {})
 {
     QProcess process;
-    process.start(CliPath(), QStringList{"qr"} + args);
+    process.setChildProcessModifier([limits] {
+        const rlimit addressSpace{kAddressSpace, kAddressSpace};
+        setrlimit(RLIMIT_AS, &addressSpace);
+        if (limits.FileSize != RLIM_INFINITY) {
+            const rlimit fileSize{limits.FileSize, limits.FileSize};
+            setrlimit(RLIMIT_FSIZE, &fileSize);
+            signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead of ending the process
+        }
+    });
+    process.start("/bin/sh", {"-c", ShellScript(args), CliPath()});
     if (!process.waitForStarted())
-        return {-1, {}, "tarvix-cli did not start: " + process.errorString()};
+        return {-1, {}, "the shell did not start: " + process.errorString()};
     process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+TRun RunQr(const QStringList &args, const QByteArray &input = {})
+{
+    QByteArrayList bytes;
+    for (const QString &arg : args)
+        bytes += arg.toUtf8();
+    return RunQr(bytes, input);
 }
 
 // The module lines of --matrix output as a matrix; an empty one when a line has the wrong length.
@@ -143,25 +185,27 @@ void QrCommandTest::writesAPngThatReadsBack()
 
 void QrCommandTest::reportsErrorsInGerman_data()
 {
-    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArrayList>("args");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray() << "Unbekannte Option: --bogus";
-    QTest::newRow("minus sign without --") << QStringList{"-5"} << QByteArray() << "Unbekannte Option: -5";
+    QTest::newRow("unknown option") << QByteArrayList{"--bogus"} << QByteArray()
+                                    << "Unbekannte Option: --bogus";
+    QTest::newRow("minus sign without --") << QByteArrayList{"-5"} << QByteArray() << "Unbekannte Option: -5";
     QTest::newRow("scale not a number")
-        << QStringList{"--scale", "x", "abc"} << QByteArray() << "Ungültige Zahl für --scale";
-    QTest::newRow("scale 0") << QStringList{"--scale", "0", "abc"} << QByteArray()
+        << QByteArrayList{"--scale", "x", "abc"} << QByteArray() << "Ungültige Zahl für --scale";
+    QTest::newRow("scale 0") << QByteArrayList{"--scale", "0", "abc"} << QByteArray()
                              << "Ungültige Zahl für --scale";
-    QTest::newRow("quiet zone 101") << QStringList{"--quiet-zone", "101", "abc"} << QByteArray()
+    QTest::newRow("quiet zone 101") << QByteArrayList{"--quiet-zone", "101", "abc"} << QByteArray()
                                     << "Ungültige Zahl für --quiet-zone";
     QTest::newRow("unknown encoding")
-        << QStringList{"--encoding", "latin9", "abc"} << QByteArray() << "Unbekannte Kodierung";
-    QTest::newRow("missing file name") << QStringList{"--png"} << QByteArray() << "Für --png fehlt ein Wert";
-    QTest::newRow("two texts") << QStringList{"a", "b"} << QByteArray() << "nur ein Text";
-    QTest::newRow("too long") << QStringList{QString(7090, QLatin1Char('1'))} << QByteArray() << "zu lang";
-    QTest::newRow("empty stdin") << QStringList() << QByteArray() << "Der Text ist leer";
-    QTest::newRow("stdin not UTF-8") << QStringList()
+        << QByteArrayList{"--encoding", "latin9", "abc"} << QByteArray() << "Unbekannte Kodierung";
+    QTest::newRow("missing file name")
+        << QByteArrayList{"--png"} << QByteArray() << "Für --png fehlt ein Wert";
+    QTest::newRow("two texts") << QByteArrayList{"a", "b"} << QByteArray() << "nur ein Text";
+    QTest::newRow("too long") << QByteArrayList{QByteArray(7090, '1')} << QByteArray() << "zu lang";
+    QTest::newRow("empty stdin") << QByteArrayList() << QByteArray() << "Der Text ist leer";
+    QTest::newRow("stdin not UTF-8") << QByteArrayList()
                                      << QByteArray("Gr\xFC\xDF"
                                                    "e")
                                      << "kein gültiges UTF-8";
@@ -169,7 +213,7 @@ void QrCommandTest::reportsErrorsInGerman_data()
 
 void QrCommandTest::reportsErrorsInGerman()
 {
-    QFETCH(QStringList, args);
+    QFETCH(QByteArrayList, args);
     QFETCH(QByteArray, input);
     QFETCH(QString, message);
 
