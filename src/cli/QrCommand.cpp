@@ -46,7 +46,7 @@ const QList<QPair<QString, TQRCodeEncoding>> kEncodings = {
 
 struct TQrOptions {
     std::optional<QString> Text;
-    QString PngFile;
+    std::optional<QString> PngFile;
     int Scale = 8;
     bool Matrix = false;
     TQRCodeEncoding Encoding = TQRCodeEncoding::qrAuto;
@@ -59,6 +59,15 @@ QString TakeValue(QStringList &args, const QString &option)
     if (args.isEmpty())
         throw AppError(QStringLiteral("Für %1 fehlt ein Wert.").arg(option));
     return args.takeFirst();
+}
+
+// An empty name would otherwise pass for no file at all.
+QString TakePngFile(QStringList &args, const QString &option)
+{
+    const QString fileName = TakeValue(args, option);
+    if (fileName.isEmpty())
+        throw AppError(QStringLiteral("Der Dateiname für %1 ist leer.").arg(option));
+    return fileName;
 }
 
 int ParseNumber(const QString &option, const QString &value, int minimum, int maximum)
@@ -96,7 +105,7 @@ TQrOptions ParseOptions(QStringList args)
         if (arg == QStringLiteral("--matrix"))
             options.Matrix = true;
         else if (arg == QStringLiteral("--png"))
-            options.PngFile = TakeValue(args, arg);
+            options.PngFile = TakePngFile(args, arg);
         else if (arg == QStringLiteral("--scale"))
             options.Scale = ParseNumber(arg, TakeValue(args, arg), 1, 100);
         else if (arg == QStringLiteral("--encoding"))
@@ -201,9 +210,9 @@ int RunQrCommand(CommandContext &context)
         }
         const QString text = options.Text ? *options.Text : ReadStandardInput();
         const TQRCodeSymbol symbol = BuildSymbol(text, options);
-        if (!options.PngFile.isEmpty())
-            WritePng(symbol, options.PngFile, options.Scale);
-        if (options.Matrix || options.PngFile.isEmpty())
+        if (options.PngFile)
+            WritePng(symbol, *options.PngFile, options.Scale);
+        if (options.Matrix || !options.PngFile)
             PrintMatrix(text, symbol, context.out);
         return 0;
     } catch (const AppError &error) {

@@ -202,6 +202,8 @@ void QrCommandTest::reportsErrorsInGerman_data()
         << QByteArrayList{"--encoding", "latin9", "abc"} << QByteArray() << "Unbekannte Kodierung";
     QTest::newRow("missing file name")
         << QByteArrayList{"--png"} << QByteArray() << "Für --png fehlt ein Wert";
+    QTest::newRow("empty file name") << QByteArrayList{"--png", "", "abc"} << QByteArray()
+                                     << "Der Dateiname für --png ist leer";
     QTest::newRow("two texts") << QByteArrayList{"a", "b"} << QByteArray() << "nur ein Text";
     QTest::newRow("too long") << QByteArrayList{QByteArray(7090, '1')} << QByteArray() << "zu lang";
     QTest::newRow("empty stdin") << QByteArrayList() << QByteArray() << "Der Text ist leer";
