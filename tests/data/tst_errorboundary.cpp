@@ -1,0 +1,109 @@
+// The error boundary: an error raised in a handler reaches the error box "Tarvix" and ends only that
+// handler. The program goes on, and the record keeps its state.
+#include "TestDatabase.h"
+#include "data/Daba.h"
+#include "platform/MessageBox.h"
+#include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/DBLineEdit.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+class TestErrorBoundary : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTestDatabase> m_db;
+    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit *m_other = nullptr;
+
+    void Show()
+    {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    static QStringList ErrorTexts(const MessageBox::Recorder &boxes)
+    {
+        QStringList texts;
+        for (const MessageBox::Request &box : boxes.shown) {
+            if (box.icon == MessageBox::Icon::Error)
+                texts.append(box.text);
+        }
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TTestDatabase>();
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
+                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')"});
+        m_daba = std::make_unique<TDaba>();
+        m_daba->Connect(m_db->Path());
+        m_window = std::make_unique<QWidget>();
+        new QVBoxLayout(m_window.get());
+        m_other = new QLineEdit(m_window.get());
+        m_window->layout()->addWidget(m_other);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_daba.reset();
+        m_db.reset();
+    }
+
+    // A row click that makes the database refuse the pending row: the box tells why, the grid
+    // stays on the row, and the row is still being inserted.
+    void gridClickWithRefusedPost()
+    {
+        auto *grid = new TDBGrid(m_window.get());
+        m_window->layout()->addWidget(grid);
+        grid->SetDataSource(&m_daba->kunden_datasource);
+        Show();
+        m_daba->kunden_query.Insert();
+        m_daba->kunden_queryKNR->SetAsInteger(1); // taken already
+        m_daba->kunden_queryNAME->SetAsString("Doppelt");
+        const int pending = m_daba->kunden_query.RecNo();
+        const int other = pending == 0 ? 1 : 0;
+
+        MessageBox::Recorder boxes;
+        const QRect cell = grid->visualRect(grid->model()->index(other, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+        QCOMPARE(ErrorTexts(boxes).size(), 1);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_daba->kunden_query.RecNo(), pending);
+        QCOMPARE(grid->currentIndex().row(), pending);
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QStringLiteral("Doppelt"));
+    }
+
+    // A refused text in a bound edit is reported when the focus leaves it; the focus goes back and
+    // the field keeps its value.
+    void boundEditWithRefusedText()
+    {
+        auto *birthday = new TDBLineEdit(m_window.get());
+        m_window->layout()->addWidget(birthday);
+        birthday->SetDataSource(&m_daba->kunden_datasource);
+        birthday->SetDataField("GEBDATUM");
+        Show();
+        birthday->setFocus();
+        MessageBox::Recorder boxes;
+        QTest::keyClick(birthday, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(birthday, "31022020");
+        m_other->setFocus();
+
+        QTRY_COMPARE(ErrorTexts(boxes).size(), 1);
+        QVERIFY(ErrorTexts(boxes).first().contains("kein gültiges Datum"));
+        QTRY_VERIFY(birthday->hasFocus());
+        QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1970, 5, 1));
+    }
+};
+
+TARVIX_TEST_MAIN(TestErrorBoundary)
+#include "tst_errorboundary.moc"
