@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 class TestCliPaths : public QObject {
@@ -15,10 +15,15 @@ private:
         QString err;
     };
 
+    static QString cliPath()
+    {
+        return qEnvironmentVariable("TARVIX_TEST_BINARY_DIR") + "/src/cli/tarvix-cli";
+    }
+
     static Result run(const QStringList &args)
     {
         QProcess process;
-        process.start(qEnvironmentVariable("TARVIX_TEST_BINARY_DIR") + "/src/cli/tarvix-cli", args);
+        process.start(cliPath(), args);
         process.waitForFinished(30000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -33,8 +38,12 @@ private Q_SLOTS:
             "[mandant]\r\nnummer=2\r\n[Benutzer]\r\nName=FilialeNord\r\n[DabaServer]\r\nName=srv\r\n");
         const Result result = run({"paths"});
         QCOMPARE(result.status, 0);
+        // Every row in its order, so that a row printed twice, missing or with a wrong value shows.
         const QStringList expected = {
+            "AppPath: " + QFileInfo(cliPath()).absolutePath() + "/",
             "AppDataPath: " + home.userFolder(),
+            "CommonAppDataPath: " + home.seedFolder(),
+            "LocalAppDataPath: " + home.path() + "/home/.local/share/TARVIX/",
             "CommonDocumentsPath: " + home.dataRoot(),
             "MandantNummer: 2",
             "MandantDirname: M2/",
@@ -43,13 +52,12 @@ private Q_SLOTS:
             "MainINI: " + home.userFolder() + "MELVORIS.INI",
             "NummernkreisINI: " + home.dataRoot() + "M2/MELVORIS_NUMKVERW.INI",
             "Lizenzcode: FilialeNord",
+            "UserDataPath: ",
             "DabaServerName: srv",
             "DabaServerPort: 35353",
+            "",
         };
-        const QStringList lines = result.out.split('\n');
-        for (const QString &line : expected)
-            QVERIFY2(lines.contains(line), qPrintable(line + "\n--\n" + result.out));
-        QCOMPARE(lines.filter(QRegularExpression("^[A-Za-z]+: ")).size(), 15);
+        QCOMPARE(result.out.split('\n'), expected);
     }
 
     void malformedCompanyNumberIsReported()
@@ -69,4 +77,4 @@ private Q_SLOTS:
 };
 
 TARVIX_TEST_MAIN(TestCliPaths)
-#include "tst_cli_paths.moc"
+#include "tst_clipaths.moc"
