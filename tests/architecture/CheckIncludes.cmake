@@ -1,0 +1,36 @@
+# Checks the include rules of docs/architecture.md: each folder of src/ includes only the folders
+# below it. Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckIncludes.cmake
+#
+# A rule names, per folder, the include paths (relative to src/) that its files may use.
+set(allowed_platform "^platform/")
+set(allowed_config "^(platform|config)/|^app/(DialogBase|Meldung)\\.h$")
+set(allowed_data "^(platform|config|data)/")
+set(allowed_masterlists "^(platform|config|masterlists)/|^app/(DialogBase|Meldung)\\.h$")
+set(allowed_qr "^(platform|config|qr)/|^app/(DialogBase|Meldung)\\.h$")
+set(allowed_customers "^(platform|config|data|masterlists|qr|customers|orders|print)/|^app/(DialogBase|Meldung)\\.h$")
+set(allowed_orders "${allowed_customers}")
+set(allowed_print "${allowed_customers}")
+set(allowed_cli "^(platform|config|data|masterlists|qr|cli)/|^app/Startup\\.h$|^(orders|print)/[A-Za-z]+\\.h$")
+set(allowed_app ".")
+
+set(violations "")
+foreach(folder platform config data masterlists qr customers orders print cli app)
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source ${sources})
+        file(STRINGS "${source}" includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" path "${line}")
+            if(NOT path MATCHES "${allowed_${folder}}")
+                list(APPEND violations "${source}: ${path}")
+            elseif(folder STREQUAL "cli" AND path MATCHES "/(Dlg_|FRM_)")
+                list(APPEND violations "${source}: ${path} (a command-line tool has no windows)")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "Includes against docs/architecture.md:\n  ${text}")
+endif()
+message(STATUS "Include rules hold.")
