@@ -5,8 +5,11 @@
 #include "qr/QRCodeRenderer.h"
 #include "qr/QRCodeSymbol.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
 
@@ -187,15 +190,52 @@ void PrintMatrix(const QString &text, const TQRCodeSymbol &symbol, QTextStream &
     }
 }
 
-void WritePng(const TQRCodeSymbol &symbol, const QString &fileName, int scale)
+// The PNG form of the symbol, each module a square of scale pixels.
+QByteArray PngData(const TQRCodeSymbol &symbol, int scale)
 {
     const QImage modules = RenderQRCodeImage(symbol);
     const QImage image =
         modules.scaled(modules.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (image.isNull())
         throw AppError(QStringLiteral("Das Bild wäre zu groß; bitte --scale verkleinern."));
-    if (!image.save(fileName, "PNG"))
-        throw AppError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        throw AppError(QStringLiteral("Das Bild kann nicht als PNG kodiert werden."));
+    return data;
+}
+
+// Each returns why the write failed, or nothing.
+std::optional<QString> WriteInPlace(const QString &fileName, const QByteArray &data)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
+        return std::nullopt;
+    return file.errorString();
+}
+
+// Flushed before the commit, which in Qt 6.4 misses a failure to flush the buffered data and would put
+// the incomplete file in place; without a commit the new file is discarded.
+std::optional<QString> WriteAtomically(const QString &fileName, const QByteArray &data)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() && file.commit())
+        return std::nullopt;
+    return file.errorString();
+}
+
+// A file is replaced only once its successor is complete, so that a failed write never leaves half
+// a file. Anything else that exists, such as a device, is written to as it is: a file put in its
+// place would replace it.
+void WriteFile(const QString &fileName, const QByteArray &data)
+{
+    const QFileInfo target(fileName);
+    const bool inPlace = target.exists() && !target.isFile();
+    const std::optional<QString> failure =
+        inPlace ? WriteInPlace(fileName, data) : WriteAtomically(fileName, data);
+    if (failure)
+        throw AppError(
+            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, *failure));
 }
 
 } // namespace
@@ -211,7 +251,7 @@ int RunQrCommand(CommandContext &context)
         const QString text = options.Text ? *options.Text : ReadStandardInput();
         const TQRCodeSymbol symbol = BuildSymbol(text, options);
         if (options.PngFile)
-            WritePng(symbol, *options.PngFile, options.Scale);
+            WriteFile(*options.PngFile, PngData(symbol, options.Scale));
         if (options.Matrix || !options.PngFile)
             PrintMatrix(text, symbol, context.out);
         return 0;

@@ -2,12 +2,17 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,12 +73,22 @@ TRun RunQr(const QByteArrayList &args, const QByteArray &input = {}, const TLimi
             process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-TRun RunQr(const QStringList &args, const QByteArray &input = {})
+TRun RunQr(const QStringList &args, const QByteArray &input = {}, const TLimits &limits = {})
 {
     QByteArrayList bytes;
     for (const QString &arg : args)
         bytes += arg.toUtf8();
-    return RunQr(bytes, input);
+    return RunQr(bytes, input, limits);
+}
+
+// A device that takes no byte, like /dev/full. The superuser gets a copy of his own, so that a fault
+// which puts a file in the device's place cannot harm the machine's; empty when none can be made.
+QString FullDevice(const QTemporaryDir &dir)
+{
+    if (geteuid() != 0)
+        return QStringLiteral("/dev/full");
+    const QString path = dir.filePath(QStringLiteral("full"));
+    return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0 ? path : QString();
 }
 
 // The module lines of --matrix output as a matrix; an empty one when a line has the wrong length.
@@ -100,6 +115,8 @@ private slots:
     void printsAMatrixThatReadsBack_data();
     void printsAMatrixThatReadsBack();
     void writesAPngThatReadsBack();
+    void reportsAFullDevice();
+    void keepsTheOldFileWhenAWriteFails();
     void reportsErrorsInGerman_data();
     void reportsErrorsInGerman();
 };
@@ -181,6 +198,41 @@ void QrCommandTest::writesAPngThatReadsBack()
     const QImage image(file);
     QCOMPARE(image.size(), QSize(29 * 3, 29 * 3));
     QCOMPARE(ReadQRCode(image), std::optional<QByteArray>("Brillenpass"));
+}
+
+void QrCommandTest::reportsAFullDevice()
+{
+    QTemporaryDir dir;
+    const QString device = FullDevice(dir);
+    if (device.isEmpty())
+        QSKIP("This machine lets no device be made.");
+
+    const TRun run = RunQr({"--png", device, "Brillenpass"});
+
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Err.contains("kann nicht geschrieben werden"), qPrintable(run.Err));
+    QVERIFY(QFileInfo(device).exists());
+    QVERIFY(!QFileInfo(device).isFile());
+}
+
+// A write that fails part way, here beyond the file size the run may write, leaves the existing file
+// as it was and nothing beside it.
+void QrCommandTest::keepsTheOldFileWhenAWriteFails()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("brillenpass.png");
+    TempHome::writeFile(file, "alter Inhalt");
+    TLimits limits;
+    limits.FileSize = 100;
+
+    const TRun run = RunQr({"--png", file, "Brillenpass"}, {}, limits);
+
+    QCOMPARE(run.Status, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QVERIFY2(run.Err.contains("kann nicht geschrieben werden"), qPrintable(run.Err));
+    QCOMPARE(TempHome::readFile(file), QByteArray("alter Inhalt"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"brillenpass.png"});
 }
 
 void QrCommandTest::reportsErrorsInGerman_data()
