@@ -29,7 +29,8 @@ const char *const kHelp =
     "                         1 dunkel, 0 hell, Ruhezone eingeschlossen. Das ist die Vorgabe, wenn\n"
     "                         weder --matrix noch --png angegeben ist.\n"
     "  --png DATEI            Symbol als PNG-Datei schreiben, Ruhezone eingeschlossen\n"
-    "  --scale N              Pixel je Modul in der PNG-Datei, 1 bis 100 (Vorgabe 8)\n"
+    "  --scale N              Pixel je Modul in der PNG-Datei, 1 bis 100 (Vorgabe 8); das Bild darf\n"
+    "                         höchstens 8192 × 8192 Pixel groß sein\n"
     "  --encoding KODIERUNG   auto, numeric, alphanumeric, iso88591, utf8nobom oder utf8bom\n"
     "                         (Vorgabe auto). Achtung: utf8nobom schreibt EF BB BF vor den Text,\n"
     "                         utf8bom nicht.\n"
@@ -46,6 +47,9 @@ const QList<QPair<QString, TQRCodeEncoding>> kEncodings = {
     {QStringLiteral("utf8nobom"), TQRCodeEncoding::qrUTF8NoBOM},
     {QStringLiteral("utf8bom"), TQRCodeEncoding::qrUTF8BOM},
 };
+
+// Pixels per side of a PNG file, 256 MiB in memory.
+constexpr int kMaxPngSide = 8192;
 
 struct TQrOptions {
     std::optional<QString> Text;
@@ -190,14 +194,27 @@ void PrintMatrix(const QString &text, const TQRCodeSymbol &symbol, QTextStream &
     }
 }
 
+// Checked before any pixel is allocated: the largest symbol with the widest quiet zone at the largest
+// scale would need gigabytes.
+void CheckPngSize(const TQRCodeSymbol &symbol, int scale)
+{
+    const int side = symbol.Columns() * scale;
+    if (side > kMaxPngSide)
+        throw AppError(QStringLiteral("Das Bild wäre %1 × %1 Pixel groß; erlaubt sind höchstens %2 × %2. "
+                                      "Bitte --scale oder --quiet-zone verkleinern.")
+                           .arg(side)
+                           .arg(kMaxPngSide));
+}
+
 // The PNG form of the symbol, each module a square of scale pixels.
 QByteArray PngData(const TQRCodeSymbol &symbol, int scale)
 {
+    CheckPngSize(symbol, scale);
     const QImage modules = RenderQRCodeImage(symbol);
     const QImage image =
         modules.scaled(modules.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (image.isNull())
-        throw AppError(QStringLiteral("Das Bild wäre zu groß; bitte --scale verkleinern."));
+        throw AppError(QStringLiteral("Für das Bild reicht der Speicher nicht."));
     QByteArray data;
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))

@@ -256,6 +256,10 @@ void QrCommandTest::reportsErrorsInGerman_data()
         << QByteArrayList{"--png"} << QByteArray() << "Für --png fehlt ein Wert";
     QTest::newRow("empty file name") << QByteArrayList{"--png", "", "abc"} << QByteArray()
                                      << "Der Dateiname für --png ist leer";
+    QTest::newRow("image of gigabytes")
+        << QByteArrayList{"--png", "/nonexistent/qr.png", "--scale", "100", "--quiet-zone",
+                          "100",   QByteArray(200, '1')}
+        << QByteArray() << "Das Bild wäre 23700 × 23700 Pixel groß";
     QTest::newRow("two texts") << QByteArrayList{"a", "b"} << QByteArray() << "nur ein Text";
     QTest::newRow("too long") << QByteArrayList{QByteArray(7090, '1')} << QByteArray() << "zu lang";
     QTest::newRow("empty stdin") << QByteArrayList() << QByteArray() << "Der Text ist leer";
