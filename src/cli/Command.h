@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QTextStream>
 
@@ -9,6 +11,8 @@ struct CommandContext {
     QStringList args;
     QTextStream &out;
     QTextStream &err;
+    // The same arguments as the system handed them over, for a command that needs their exact bytes.
+    QList<QByteArray> argBytes;
 };
 
 using CommandFunction = int (*)(CommandContext &context);

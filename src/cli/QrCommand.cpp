@@ -52,7 +52,7 @@ const QList<QPair<QString, TQRCodeEncoding>> kEncodings = {
 constexpr int kMaxPngSide = 8192;
 
 struct TQrOptions {
-    std::optional<QString> Text;
+    std::optional<QByteArray> Text; // the argument's bytes, decoded only once they are checked
     std::optional<QString> PngFile;
     int Scale = 8;
     bool Matrix = false;
@@ -61,17 +61,18 @@ struct TQrOptions {
     bool Help = false;
 };
 
-QString TakeValue(QStringList &args, const QString &option)
+// The argument after an option; next moves past it.
+QString TakeValue(const QStringList &args, qsizetype &next, const QString &option)
 {
-    if (args.isEmpty())
+    if (next >= args.size())
         throw AppError(QStringLiteral("Für %1 fehlt ein Wert.").arg(option));
-    return args.takeFirst();
+    return args[next++];
 }
 
 // An empty name would otherwise pass for no file at all.
-QString TakePngFile(QStringList &args, const QString &option)
+QString TakePngFile(const QStringList &args, qsizetype &next, const QString &option)
 {
-    const QString fileName = TakeValue(args, option);
+    const QString fileName = TakeValue(args, next, option);
     if (fileName.isEmpty())
         throw AppError(QStringLiteral("Der Dateiname für %1 ist leer.").arg(option));
     return fileName;
@@ -99,26 +100,30 @@ TQRCodeEncoding ParseEncoding(const QString &value)
                        .arg(value));
 }
 
-TQrOptions ParseOptions(QStringList args)
+// Options and file names come as Qt decoded them; the text comes as the bytes the system handed over.
+TQrOptions ParseOptions(const CommandContext &context)
 {
+    const QStringList &args = context.args;
     TQrOptions options;
-    QStringList texts;
-    while (!args.isEmpty()) {
-        const QString arg = args.takeFirst();
+    QList<QByteArray> texts;
+    qsizetype next = 0;
+    while (next < args.size()) {
+        const qsizetype index = next++;
+        const QString &arg = args[index];
         if (arg == QStringLiteral("--")) {
-            texts += args;
+            texts += context.argBytes.mid(next);
             break;
         }
         if (arg == QStringLiteral("--matrix"))
             options.Matrix = true;
         else if (arg == QStringLiteral("--png"))
-            options.PngFile = TakePngFile(args, arg);
+            options.PngFile = TakePngFile(args, next, arg);
         else if (arg == QStringLiteral("--scale"))
-            options.Scale = ParseNumber(arg, TakeValue(args, arg), 1, 100);
+            options.Scale = ParseNumber(arg, TakeValue(args, next, arg), 1, 100);
         else if (arg == QStringLiteral("--encoding"))
-            options.Encoding = ParseEncoding(TakeValue(args, arg));
+            options.Encoding = ParseEncoding(TakeValue(args, next, arg));
         else if (arg == QStringLiteral("--quiet-zone"))
-            options.QuietZone = ParseNumber(arg, TakeValue(args, arg), 0, 100);
+            options.QuietZone = ParseNumber(arg, TakeValue(args, next, arg), 0, 100);
         else if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
             options.Help = true;
         else if (arg.startsWith(QLatin1Char('-')))
@@ -126,7 +131,7 @@ TQrOptions ParseOptions(QStringList args)
                                           "der mit \"-\" beginnt, folgt nach \"--\").")
                                .arg(arg));
         else
-            texts += arg;
+            texts += context.argBytes.at(index);
     }
     if (texts.size() > 1)
         throw AppError(QStringLiteral("Es ist nur ein Text erlaubt; einen Text mit Leerzeichen in "
@@ -134,6 +139,17 @@ TQrOptions ParseOptions(QStringList args)
     if (!texts.isEmpty())
         options.Text = texts.first();
     return options;
+}
+
+// Strict: an invalid byte, an encoded surrogate or a character cut off at the end is refused, where
+// the decoder would otherwise put U+FFFD in its place or drop it.
+QString DecodeUtf8(const QByteArray &bytes, const QString &source)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw AppError(QStringLiteral("%1 ist kein gültiges UTF-8.").arg(source));
+    return text;
 }
 
 // A file or a pipe usually ends with one line break that is not part of the text.
@@ -145,11 +161,7 @@ QString ReadStandardInput()
     QByteArray bytes = input.readAll();
     if (bytes.endsWith('\n'))
         bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw AppError(QStringLiteral("Die Standardeingabe ist kein gültiges UTF-8."));
-    return text;
+    return DecodeUtf8(bytes, QStringLiteral("Die Standardeingabe"));
 }
 
 TQRCodeSymbol BuildSymbol(const QString &text, const TQrOptions &options)
@@ -260,12 +272,13 @@ void WriteFile(const QString &fileName, const QByteArray &data)
 int RunQrCommand(CommandContext &context)
 {
     try {
-        const TQrOptions options = ParseOptions(context.args);
+        const TQrOptions options = ParseOptions(context);
         if (options.Help) {
             context.out << kHelp;
             return 0;
         }
-        const QString text = options.Text ? *options.Text : ReadStandardInput();
+        const QString text =
+            options.Text ? DecodeUtf8(*options.Text, QStringLiteral("Der Text")) : ReadStandardInput();
         const TQRCodeSymbol symbol = BuildSymbol(text, options);
         if (options.PngFile)
             WriteFile(*options.PngFile, PngData(symbol, options.Scale));

@@ -4,6 +4,7 @@
 #include "InitDbCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
+#include "platform/Utf8Codeset.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,6 +38,7 @@ void printUsage(QTextStream &out)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    UseUtf8Codeset();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -53,7 +55,10 @@ int main(int argc, char **argv)
     const QString name = args.takeFirst();
     for (const CommandEntry &command : kCommands) {
         if (name == QLatin1String(command.name)) {
-            CommandContext context{args, out, err};
+            QList<QByteArray> argBytes;
+            for (int i = 2; i < argc; ++i)
+                argBytes += QByteArray(argv[i]);
+            CommandContext context{args, out, err, argBytes};
             return command.run(context);
         }
     }

@@ -266,7 +266,16 @@ void QrCommandTest::reportsErrorsInGerman_data()
     QTest::newRow("stdin not UTF-8") << QByteArrayList()
                                      << QByteArray("Gr\xFC\xDF"
                                                    "e")
-                                     << "kein gültiges UTF-8";
+                                     << "Die Standardeingabe ist kein gültiges UTF-8";
+    QTest::newRow("stdin ends inside a character") << QByteArrayList() << QByteArray("Preis 12 \xE2\x82")
+                                                   << "Die Standardeingabe ist kein gültiges UTF-8";
+    QTest::newRow("argument not UTF-8") << QByteArrayList{"Gr\xFC\xDF"
+                                                          "e"}
+                                        << QByteArray() << "Der Text ist kein gültiges UTF-8";
+    QTest::newRow("argument ends inside a character")
+        << QByteArrayList{"Preis 12 \xE2\x82"} << QByteArray() << "Der Text ist kein gültiges UTF-8";
+    QTest::newRow("argument with a lone surrogate after --")
+        << QByteArrayList{"--", "a\xED\xA0\x80"} << QByteArray() << "Der Text ist kein gültiges UTF-8";
 }
 
 void QrCommandTest::reportsErrorsInGerman()
