@@ -40,8 +40,11 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
 
     SingleInstance guard(QStringLiteral("tarvix"));
-    if (!guard.acquire())
+    const SingleInstance::Result guarded = guard.acquire();
+    if (guarded == SingleInstance::Result::RunningCopy)
         return 0;
+    if (guarded == SingleInstance::Result::Failed)
+        guard.reportFailure();
 
     int result = 0;
     {

@@ -2,17 +2,21 @@
 
 #include "config/AppEnvironment.h"
 #include "config/Mandant.h"
+#include "platform/Utf8Codeset.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
+constexpr uid_t kNobody = 65534;
 const char *const kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS",
                                   "XDG_RUNTIME_DIR"};
-}
+} // namespace
 
 TempHome::TempHome()
 {
@@ -73,7 +77,29 @@ QByteArray TempHome::readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+OrdinaryUserAccess::OrdinaryUserAccess()
+{
+    if (geteuid() != 0)
+        return;
+    // The file system identity is per thread and changes nothing else of the process.
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+    // setfsuid() answers with the identity in force before the call, so a second call tells.
+    m_switched = true;
+    if (uid_t(setfsuid(kNobody)) != kNobody)
+        qWarning("Dateizugriff als gewöhnlicher Benutzer nicht möglich");
+}
+
+OrdinaryUserAccess::~OrdinaryUserAccess()
+{
+    if (!m_switched)
+        return;
+    setfsuid(0);
+    setfsgid(0);
+}
+
 void InitTestLocale()
 {
+    UseUtf8Codeset();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }

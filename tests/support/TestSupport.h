@@ -27,6 +27,19 @@ private:
     QList<QPair<QByteArray, QByteArray>> m_saved;
 };
 
+// While it lives, files are opened with the rights of an ordinary user, so that a test running as
+// root (where permission bits stop nothing) meets the same refusals as the shop's user does.
+class OrdinaryUserAccess {
+public:
+    OrdinaryUserAccess();
+    ~OrdinaryUserAccess();
+    OrdinaryUserAccess(const OrdinaryUserAccess &) = delete;
+    OrdinaryUserAccess &operator=(const OrdinaryUserAccess &) = delete;
+
+private:
+    bool m_switched = false;
+};
+
 // Regional settings for every test: German, as in the shop.
 void InitTestLocale();
 
