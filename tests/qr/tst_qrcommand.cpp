@@ -28,8 +28,13 @@ QString CliPath()
            "/src/cli/tarvix-cli";
 }
 
-// A run that tries to allocate gigabytes fails at once instead of burdening the machine.
+// A run that tries to allocate gigabytes fails at once instead of burdening the machine. The address
+// sanitizer reserves terabytes of address space up front and so runs without the limit.
+#ifdef __SANITIZE_ADDRESS__
+constexpr rlim_t kAddressSpace = RLIM_INFINITY;
+#else
 constexpr rlim_t kAddressSpace = rlim_t(2) << 30;
+#endif
 
 // Bytes a run may write into one file; no limit unless a test sets one.
 struct TLimits {
@@ -55,8 +60,10 @@ TRun RunQr(const QByteArrayList &args, const QByteArray &input = {}, const TLimi
 {
     QProcess process;
     process.setChildProcessModifier([limits] {
-        const rlimit addressSpace{kAddressSpace, kAddressSpace};
-        setrlimit(RLIMIT_AS, &addressSpace);
+        if (kAddressSpace != RLIM_INFINITY) {
+            const rlimit addressSpace{kAddressSpace, kAddressSpace};
+            setrlimit(RLIMIT_AS, &addressSpace);
+        }
         if (limits.FileSize != RLIM_INFINITY) {
             const rlimit fileSize{limits.FileSize, limits.FileSize};
             setrlimit(RLIMIT_FSIZE, &fileSize);
