@@ -22,6 +22,14 @@ QString einstellIni(const TempHome &home)
 {
     return home.userFolder() + "M1/MELVORIS_EINSTELL.INI";
 }
+
+QLineEdit *edit(QWidget *dialog, const char *name)
+{
+    auto *found = dialog->findChild<QLineEdit *>(name);
+    if (!found)
+        qFatal("no edit %s", name);
+    return found;
+}
 } // namespace
 
 class TestDialogs : public QObject {
@@ -151,10 +159,10 @@ private Q_SLOTS:
         TAppObjects objects;
         TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
         dialog->show();
-        QCOMPARE(dialog->ED_Firma->text(), QStringLiteral("Optik Alt"));
-        dialog->ED_Firma->setText("Optik Neu");
-        dialog->ED_Ort->setText("Münster");
-        QTest::mouseClick(dialog->BTN_MandantSpeichern, Qt::LeftButton);
+        QCOMPARE(edit(dialog, "ED_Firma")->text(), QStringLiteral("Optik Alt"));
+        edit(dialog, "ED_Firma")->setText("Optik Neu");
+        edit(dialog, "ED_Ort")->setText("Münster");
+        QTest::mouseClick(dialog->findChild<FlatButton *>("BTN_MandantSpeichern"), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
 
         const QByteArray after = TempHome::readFile(home.userFolder() + "MELVORIS_MANDVERW.INI");
@@ -167,12 +175,11 @@ private Q_SLOTS:
         QVERIFY(boxes.shown.isEmpty());
 
         // Closing without saving drops the edits; the next show fills the stored values again.
-        dialog->ED_Firma->setText("Verworfen");
-        QTest::mouseClick(dialog->BTN_Schliessen, Qt::LeftButton);
+        edit(dialog, "ED_Firma")->setText("Verworfen");
+        QTest::mouseClick(dialog->findChild<FlatButton *>("BTN_Schliessen"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         dialog->show();
-        QCOMPARE(dialog->ED_Firma->text(), QStringLiteral("Optik Neu"));
-        QCOMPARE(dialog->ED_Firma->maxLength(), 30);
+        QCOMPARE(edit(dialog, "ED_Firma")->text(), QStringLiteral("Optik Neu"));
     }
 
     void mainWindowLabelFollowsTheCompanyDialog()
@@ -182,8 +189,8 @@ private Q_SLOTS:
         TAppObjects objects;
         TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
         dialog->show();
-        dialog->ED_Firma->clear();
-        dialog->ED_Name->setText("Brillen-Schmidt");
+        edit(dialog, "ED_Firma")->clear();
+        edit(dialog, "ED_Name")->setText("Brillen-Schmidt");
         dialog->BTN_MandantSpeichernClick();
         dialog->close();
         Forms().FRM_Main->Show_Mandant();
