@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ScreenGrab.h"
 #include "platform/SingleInstance.h"
+#include "platform/Utf8Codeset.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("tarvix"));
     app.setApplicationVersion(QStringLiteral(TARVIX_VERSION));
+    UseUtf8Codeset();
     const QStringList args = app.arguments();
 
     SingleInstance guard(QStringLiteral("tarvix"));

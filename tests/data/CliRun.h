@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One run of a program of the build: its exit status (-1 when it crashed or did not end in time)
+// and what it wrote.
+struct TCliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// A program of the build by its path below the build folder, e.g. "src/cli/tarvix-cli".
+QString BuildProgram(const QString &relativePath);
+
+// Runs tarvix-cli in the test's environment, with the given variables set on top.
+TCliRun RunCli(const QStringList &args, const QProcessEnvironment &extra = {});
