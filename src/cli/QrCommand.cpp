@@ -142,10 +142,12 @@ TQrOptions ParseOptions(const CommandContext &context)
 }
 
 // Strict: an invalid byte, an encoded surrogate or a character cut off at the end is refused, where
-// the decoder would otherwise put U+FFFD in its place or drop it.
+// the decoder would otherwise put U+FFFD in its place or drop it. A leading U+FEFF is part of the
+// text, not a mark to drop.
 QString DecodeUtf8(const QByteArray &bytes, const QString &source)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         throw AppError(QStringLiteral("%1 ist kein gültiges UTF-8.").arg(source));

@@ -22,6 +22,9 @@ struct TRun {
     QString Err;
 };
 
+// What byte mode with UTF-8 writes in front of the text, and the UTF-8 form of U+FEFF.
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
 QString CliPath()
 {
     return qEnvironmentVariable("TARVIX_TEST_BINARY_DIR", QCoreApplication::applicationDirPath() + "/../..") +
@@ -151,9 +154,13 @@ void QrCommandTest::printsAMatrixThatReadsBack_data()
         << QStringList() << QByteArray("Grüße\n\n") << 1 << "byte" << 29
         << QByteArray("Gr\xFC\xDF"
                       "e\n");
-    QTest::newRow("stdin, euro sign") << QStringList() << QByteArray("12 €") << 1 << "byte" << 29
-                                      << QByteArray("\xEF\xBB\xBF"
-                                                    "12 \xE2\x82\xAC");
+    QTest::newRow("stdin, euro sign")
+        << QStringList() << QByteArray("12 €") << 1 << "byte" << 29 << kUtf8Mark + "12 \xE2\x82\xAC";
+    QTest::newRow("stdin, leading U+FEFF kept")
+        << QStringList() << kUtf8Mark + "abc" << 1 << "byte" << 29 << kUtf8Mark + kUtf8Mark + "abc";
+    QTest::newRow("argument, leading U+FEFF kept")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("abc")} << QByteArray() << 1 << "byte" << 29
+        << kUtf8Mark + kUtf8Mark + "abc";
     QTest::newRow("minus sign after --") << QStringList{"--matrix", "--", "-5"} << QByteArray() << 1
                                          << "alphanumeric" << 29 << QByteArray("-5");
     QTest::newRow("quiet zone 0") << QStringList{"--quiet-zone", "0", "ABC"} << QByteArray() << 1
