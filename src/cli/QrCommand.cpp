@@ -171,10 +171,12 @@ TQRCodeSymbol BuildSymbol(const QString &text, const TQrOptions &options)
     if (text.isEmpty())
         throw AppError(QStringLiteral("Der Text ist leer; ein leerer Text ergibt keinen QR-Code."));
     TQRCodeSymbol symbol;
+    // Every setter encodes anew; the text comes last, so that it is measured only in the chosen
+    // encoding, which may drop characters, and not first in the automatic one.
     try {
-        symbol.SetData(text.toStdU16String());
         symbol.SetEncoding(options.Encoding);
         symbol.SetQuietZone(options.QuietZone);
+        symbol.SetData(text.toStdU16String());
     } catch (const TTextTooLongError &) {
         throw AppError(QStringLiteral("Der Text ist zu lang für einen QR-Code (höchstens 7089 Ziffern, "
                                       "4296 alphanumerische Zeichen oder 2953 Bytes)."));

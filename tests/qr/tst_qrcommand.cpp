@@ -167,6 +167,9 @@ void QrCommandTest::printsAMatrixThatReadsBack_data()
                                   << "alphanumeric" << 21 << QByteArray("ABC");
     QTest::newRow("forced numeric") << QStringList{"--encoding", "numeric", "12ab34"} << QByteArray() << 1
                                     << "numeric" << 29 << QByteArray("1234");
+    QTest::newRow("forced numeric, too long for the automatic choice")
+        << QStringList{"--encoding", "numeric", QStringLiteral("1a").repeated(3000)} << QByteArray() << 25
+        << "numeric" << 125 << QByteArray(3000, '1');
     QTest::newRow("utf8nobom writes the mark")
         << QStringList{"--encoding", "utf8nobom", "abc"} << QByteArray() << 1 << "byte" << 29
         << QByteArray("\xEF\xBB\xBF"
