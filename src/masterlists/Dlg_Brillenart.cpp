@@ -1,10 +1,8 @@
 #include "Dlg_Brillenart.h"
 
-#include "config/AppEnvironment.h"
+#include "MasterListEditRow.h"
 
 TDlg_Brillenart::TDlg_Brillenart(QWidget *parent)
-    : TDialogBase(parent, QStringLiteral("Brillenarten"), QSize(350, 331),
-                  {TAppEnvironment::Get_AuftragINIDateiname(), QStringLiteral("SettingsBrillenart"), false})
+    : TDlg_MasterListEdit(parent, MasterListEditRows::Brillenart)
 {
-    addCloseButton(QRect(10, 10, 160, 40));
 }

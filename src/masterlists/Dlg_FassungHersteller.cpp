@@ -1,11 +1,8 @@
 #include "Dlg_FassungHersteller.h"
 
-#include "config/AppEnvironment.h"
+#include "MasterListEditRow.h"
 
 TDlg_FassungHersteller::TDlg_FassungHersteller(QWidget *parent)
-    : TDialogBase(
-          parent, QStringLiteral("Hersteller von Brillenfassungen"), QSize(350, 331),
-          {TAppEnvironment::Get_ArtikelINIDateiname(), QStringLiteral("SettingsFassungHersteller"), false})
+    : TDlg_MasterListEdit(parent, MasterListEditRows::FassungHersteller)
 {
-    addCloseButton(QRect(10, 10, 160, 40));
 }

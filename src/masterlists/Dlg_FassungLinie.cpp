@@ -1,10 +1,8 @@
 #include "Dlg_FassungLinie.h"
 
-#include "config/AppEnvironment.h"
+#include "MasterListEditRow.h"
 
 TDlg_FassungLinie::TDlg_FassungLinie(QWidget *parent)
-    : TDialogBase(parent, QStringLiteral("Brillenfassungen Linie"), QSize(350, 331),
-                  {TAppEnvironment::Get_ArtikelINIDateiname(), QStringLiteral("SettingsFassungLinie"), false})
+    : TDlg_MasterListEdit(parent, MasterListEditRows::FassungLinie)
 {
-    addCloseButton(QRect(10, 10, 160, 40));
 }

@@ -1,11 +1,8 @@
 #include "Dlg_FassungModell.h"
 
-#include "config/AppEnvironment.h"
+#include "MasterListEditRow.h"
 
 TDlg_FassungModell::TDlg_FassungModell(QWidget *parent)
-    : TDialogBase(
-          parent, QStringLiteral("Fassungsmodell"), QSize(350, 331),
-          {TAppEnvironment::Get_ArtikelINIDateiname(), QStringLiteral("SettingsFassungModell"), false})
+    : TDlg_MasterListEdit(parent, MasterListEditRows::FassungModell)
 {
-    addCloseButton(QRect(10, 10, 160, 40));
 }

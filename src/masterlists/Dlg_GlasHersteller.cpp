@@ -1,11 +1,8 @@
 #include "Dlg_GlasHersteller.h"
 
-#include "config/AppEnvironment.h"
+#include "MasterListEditRow.h"
 
 TDlg_GlasHersteller::TDlg_GlasHersteller(QWidget *parent)
-    : TDialogBase(
-          parent, QStringLiteral("Glashersteller"), QSize(350, 331),
-          {TAppEnvironment::Get_AuftragINIDateiname(), QStringLiteral("SettingsGlasHersteller"), false})
+    : TDlg_MasterListEdit(parent, MasterListEditRows::GlasHersteller)
 {
-    addCloseButton(QRect(10, 10, 160, 40));
 }
