@@ -201,6 +201,38 @@ private slots:
         QCOMPARE(Count("KUNDENTAB", "1 = 1"), 1);
     }
 
+    // A commit trigger that raises stands in for a full disk: the refused change stays uncommitted,
+    // and a transaction is open again, so that later changes wait for their commit as before. A
+    // connection learns of a new commit trigger when it connects.
+    void refusedCommitLeavesTransactionOpen()
+    {
+        m_daba->Disconnect();
+        m_db->Seed({"CREATE EXCEPTION PLATTE_VOLL 'Die Platte ist voll'"});
+        m_db->Seed({"CREATE TRIGGER PLATTE_VOLL ON TRANSACTION COMMIT AS BEGIN "
+                    "IF (EXISTS (SELECT 1 FROM KUNDENTAB WHERE NAME = 'Platte voll')) "
+                    "THEN EXCEPTION PLATTE_VOLL; END"});
+        m_daba->Connect(m_db->Path());
+        TDataset &kunden = m_daba->kunden_query;
+        kunden.Edit();
+        m_daba->kunden_queryNAME->SetValue("Platte voll");
+        kunden.Post();
+        try {
+            m_daba->daba_connect.Commit();
+            QFAIL("the refused commit passed for done");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().contains("Die Platte ist voll"), qPrintable(error.text()));
+        }
+        QCOMPARE(Count("KUNDENTAB", "NAME = 'Weiß'"), 1);
+        kunden.Insert();
+        m_daba->kunden_queryKNR->SetValue(2);
+        m_daba->kunden_queryNAME->SetValue("Zweiter");
+        kunden.Post();
+        QCOMPARE(Count("KUNDENTAB", "KNR = 2"), 0);
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("KUNDENTAB", "KNR = 2"), 1);
+        QCOMPARE(Count("KUNDENTAB", "NAME = 'Platte voll'"), 0);
+    }
+
     void rowChangedMeanwhileIsReported_data()
     {
         QTest::addColumn<bool>("remove");

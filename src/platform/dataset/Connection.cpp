@@ -78,20 +78,35 @@ bool TConnection::Connected() const
 void TConnection::Commit()
 {
     CheckConnected();
-    QSqlDatabase db = Database();
-    TBusyCursor busy;
-    if (!db.commit())
-        throw databaseError(db.lastError());
-    StartTransaction();
+    EndTransaction(QStringLiteral("COMMIT"));
 }
 
 void TConnection::Rollback()
 {
     CheckConnected();
+    EndTransaction(QStringLiteral("ROLLBACK"));
+}
+
+// Qt's own commit and rollback forget the transaction even when the database refuses to end it
+// (full disk, I/O error): it then lives on with its locks until the program ends, and every later
+// statement runs in a transaction of its own that commits at once. Sent as a statement, COMMIT or
+// ROLLBACK leaves the transaction in Qt's hands: Qt's rollback afterwards ends a refused one, and
+// only makes Qt forget one that has ended. Either way the next transaction is open before the
+// refusal is reported.
+void TConnection::EndTransaction(const QString &statement)
+{
     QSqlDatabase db = Database();
-    if (!db.rollback())
-        throw databaseError(db.lastError());
+    TBusyCursor busy;
+    QSqlError refused;
+    {
+        QSqlQuery end(db);
+        if (!end.exec(statement))
+            refused = end.lastError();
+    }
+    db.rollback();
     StartTransaction();
+    if (refused.isValid())
+        throw databaseError(refused);
 }
 
 void TConnection::StartTransaction()

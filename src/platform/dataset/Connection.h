@@ -30,7 +30,9 @@ public:
     // Rolls back what was not committed.
     void Disconnect();
     bool Connected() const;
-    // Makes everything sent so far permanent and opens the next transaction.
+    // Makes everything sent so far permanent and opens the next transaction. A refused commit
+    // (or rollback) raises DatabaseError; what it would have ended is rolled back, and the next
+    // transaction is open all the same.
     void Commit();
     void Rollback();
 
@@ -53,6 +55,7 @@ private:
     QSqlQuery Run(const QString &sql, const TParamBinder &binder, bool forwardOnly);
     void CheckConnected() const;
     void StartTransaction();
+    void EndTransaction(const QString &statement);
 
     QString m_driver;
     QString m_connectionName;
