@@ -23,9 +23,6 @@ public:
 
     TINIWindowsObject *MandantEditINIWinObject() const { return placement(); }
 
-    void BTN_MandantSpeichernClick();
-    void BTN_SchliessenClick();
-
     // The company number taken when the dialog was shown; the save writes to this number.
     uint8_t Mandantennummer = 1;
 
@@ -33,6 +30,8 @@ protected:
     void FormShow() override;
 
 private:
+    void BTN_MandantSpeichernClick();
+    void BTN_SchliessenClick();
     std::array<QLineEdit *, 11> edits() const;
 
     std::unique_ptr<Ui::TDlg_MandantEdit> ui;

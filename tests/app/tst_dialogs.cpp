@@ -191,7 +191,7 @@ private Q_SLOTS:
         dialog->show();
         edit(dialog, "ED_Firma")->clear();
         edit(dialog, "ED_Name")->setText("Brillen-Schmidt");
-        dialog->BTN_MandantSpeichernClick();
+        QTest::mouseClick(dialog->findChild<FlatButton *>("BTN_MandantSpeichern"), Qt::LeftButton);
         dialog->close();
         Forms().FRM_Main->Show_Mandant();
         QCOMPARE(Forms().FRM_Main->LBL_Mandant->text(), QStringLiteral("Brillen-Schmidt"));
