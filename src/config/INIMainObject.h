@@ -6,7 +6,8 @@
 // The main INI file: company number, user name, user data path and database server.
 class TINIMainObject {
 public:
-    // Reads every key; raises ConvertError for a malformed company number.
+    // Reads every key; raises ConvertError for a malformed company number and FileError for a file
+    // that exists but cannot be read.
     explicit TINIMainObject(const QString &dateiname);
 
     uint8_t Get_Mandantnummer() const { return Mandantnummer; }

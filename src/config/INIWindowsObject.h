@@ -7,7 +7,8 @@
 // The placement of one window: position, size (0 keeps the designed size) and whether it was open.
 class TINIWindowsObject {
 public:
-    // Reads the five keys of the section; raises ConvertError for a malformed number.
+    // Reads the five keys of the section; raises ConvertError for a malformed number and FileError
+    // for a file that exists but cannot be read.
     TINIWindowsObject(const QString &dateiname, const QString &section);
 
     int Get_xpos() const { return xpos; }

@@ -60,7 +60,7 @@ QString fromErrno(int error)
     case ENOTDIR:
         return QStringLiteral("ein Teil des Pfads ist kein Ordner");
     case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+        return QStringLiteral("Ein-/Ausgabefehler");
     case ENXIO:
     case ENODEV:
         return QStringLiteral("das Gerät ist nicht verfügbar");

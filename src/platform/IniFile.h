@@ -10,7 +10,8 @@
 // default, and writing a key changes only that key's line. Every other line keeps its bytes.
 class IniFile {
 public:
-    // Reads the file; a missing or unreadable file is an empty one.
+    // Reads the file; a missing file is an empty one. Raises FileError when the file exists but cannot
+    // be read, so that no object ever writes over settings it could not read.
     explicit IniFile(const QString &fileName);
 
     const QString &fileName() const { return m_fileName; }

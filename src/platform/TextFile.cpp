@@ -31,19 +31,12 @@ std::vector<Line> splitLines(const QString &text)
     return lines;
 }
 
-std::optional<Content> read(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const TextEncoding encoding = TextFileCodec::detect(bytes);
-    return Content{TextFileCodec::decode(bytes, encoding), encoding};
-}
-
 namespace {
+
+[[noreturn]] void throwReadError(const QString &fileName, const QString &reason)
+{
+    throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reason));
+}
 
 [[noreturn]] void throwWriteError(const QString &fileName, const QString &reason)
 {
@@ -64,6 +57,24 @@ QString refusedTarget(const QString &fileName)
 }
 
 } // namespace
+
+std::optional<Content> read(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return std::nullopt;
+    // QFile opens a folder and then refuses it with an English text of its own.
+    if (info.isDir())
+        throwReadError(fileName, FileErrorText::fromErrno(EISDIR));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throwReadError(fileName, FileErrorText::fromDevice(file));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throwReadError(fileName, FileErrorText::fromDevice(file));
+    const TextEncoding encoding = TextFileCodec::detect(bytes);
+    return Content{TextFileCodec::decode(bytes, encoding), encoding};
+}
 
 void write(const QString &fileName, const QString &text, TextEncoding encoding)
 {

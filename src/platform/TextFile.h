@@ -23,7 +23,8 @@ struct Line {
 // Splits at CR LF, LF or CR. A line end at the very end makes no extra empty line.
 std::vector<Line> splitLines(const QString &text);
 
-// The file's text, or nothing when it is missing or unreadable.
+// The file's text, or nothing when it is missing. Raises FileError when the file exists but cannot
+// be read: taken as empty, it would be replaced by the next write.
 std::optional<Content> read(const QString &fileName);
 
 // Writes the text in the encoding; a text the encoding cannot hold is written as UTF-8 instead of

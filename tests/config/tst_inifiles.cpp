@@ -57,6 +57,34 @@ private Q_SLOTS:
         }
     }
 
+    // A main INI the user cannot read must not be taken as empty: the next save would lose the
+    // user name and the server settings.
+    void unreadableMainIniIsReportedAndKept()
+    {
+        const QByteArray content =
+            "[Benutzer]\r\nName=Optik Nord\r\n[DabaServer]\r\nName=srv\r\nPort=3050\r\n";
+        const QString target = file("lesegeschuetzt.ini");
+        // The folder is open to everyone; the file may be written but not read.
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+        TempHome::writeFile(target, content);
+        QFile::setPermissions(target, QFile::WriteOwner | QFile::WriteOther);
+        {
+            const OrdinaryUserAccess ordinaryUser;
+            try {
+                TINIMainObject main(target);
+                main.Set_Lizenzcode("Neu");
+                main.Write_Settings();
+                QFAIL("no FileError");
+            } catch (const FileError &error) {
+                QCOMPARE(error.text(),
+                         QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: keine Berechtigung")
+                             .arg(target));
+            }
+        }
+        QCOMPARE(TempHome::readFile(target), content);
+    }
+
     void mainWriteKeepsWhatItReadAndWritesOnlyItsKeys()
     {
         TempHome::writeFile(file("main.ini"), "[Settings]\r\nxpos=12\r\n[Benutzer]\r\nName=FilialeNord\r\n"

@@ -19,27 +19,40 @@ enum Fixture { MissingFolder, FolderInPlace, FolderWithoutWriteRight, ReadOnlyFi
 constexpr QFile::Permissions kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
-// The file to write, with the obstacle of the fixture in its way.
-QString prepare(Fixture fixture, const QString &root)
+QString targetFor(Fixture fixture, const QString &root)
+{
+    switch (fixture) {
+    case MissingFolder:
+        return root + "/fehlt/LISTE.TXT";
+    case FolderWithoutWriteRight:
+        return root + "/nurlesen/LISTE.TXT";
+    case FolderInPlace:
+    case ReadOnlyFile:
+        break;
+    }
+    return root + "/LISTE.TXT";
+}
+
+// Puts the obstacle of the fixture in the way of a file that was still missing when it was read.
+void block(Fixture fixture, const QString &root)
 {
     QFile::setPermissions(root, kOpenToAll);
     switch (fixture) {
     case MissingFolder:
-        return root + "/fehlt/LISTE.TXT";
+        break;
     case FolderInPlace:
         QDir().mkpath(root + "/LISTE.TXT");
-        return root + "/LISTE.TXT";
+        break;
     case FolderWithoutWriteRight:
         QDir().mkpath(root + "/nurlesen");
         QFile::setPermissions(root + "/nurlesen",
                               QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        return root + "/nurlesen/LISTE.TXT";
+        break;
     case ReadOnlyFile:
         TempHome::writeFile(root + "/LISTE.TXT", "alt\r\n");
         QFile::setPermissions(root + "/LISTE.TXT", QFile::ReadOwner | QFile::ReadOther);
-        return root + "/LISTE.TXT";
+        break;
     }
-    return {};
 }
 
 QString writeError(const std::function<void()> &write)
@@ -101,16 +114,17 @@ private Q_SLOTS:
         QFETCH(int, fixture);
         QFETCH(QString, reason);
         const TempHome home;
-        const QString target = prepare(Fixture(fixture), home.path());
+        const QString target = targetFor(Fixture(fixture), home.path());
         const QString expected =
             QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(target, reason);
-        const OrdinaryUserAccess ordinaryUser;
-
         IniFile ini(target);
         ini.writeString("A", "k", "v");
-        QCOMPARE(writeError([&] { ini.save(); }), expected);
         TMasterList list(target);
         list.append("neu");
+        block(Fixture(fixture), home.path());
+
+        const OrdinaryUserAccess ordinaryUser;
+        QCOMPARE(writeError([&] { ini.save(); }), expected);
         QCOMPARE(writeError([&] { list.save(); }), expected);
     }
 };

@@ -3,10 +3,12 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -14,6 +16,29 @@ class TestIniFile : public QObject {
 private:
     QTemporaryDir m_dir;
     QString file(const QString &name = QStringLiteral("test.ini")) const { return m_dir.filePath(name); }
+
+    enum Obstacle { FolderInPlace, NoReadRight, ReadError };
+
+    // A file that exists but cannot be read, also not by root.
+    QString unreadable(Obstacle obstacle) const
+    {
+        switch (obstacle) {
+        case FolderInPlace:
+            QDir().mkpath(file("ordner.ini/inhalt"));
+            return file("ordner.ini");
+        case NoReadRight:
+            // Readable folder, file only writable: read as an ordinary user.
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther);
+            TempHome::writeFile(file("geschuetzt.ini"), "[A]\r\nk=v\r\n");
+            QFile::setPermissions(file("geschuetzt.ini"), QFile::WriteOwner);
+            return file("geschuetzt.ini");
+        case ReadError:
+            // Its first page is never mapped: reading it fails with an I/O error.
+            return QStringLiteral("/proc/self/mem");
+        }
+        return {};
+    }
 
 private Q_SLOTS:
     void readsCaseInsensitiveAndTrimmed()
@@ -225,14 +250,33 @@ private Q_SLOTS:
         ini.writeString("A", "k", "v");
         QVERIFY_THROWS_EXCEPTION(FileError, ini.save());
         QVERIFY(!QFile::exists(target));
+    }
 
-        // A folder standing where the file should be: the save fails and the folder is untouched.
-        const QString folder = file("ordner.ini");
-        QDir().mkpath(folder + "/inhalt");
-        IniFile blocked(folder);
-        blocked.writeString("A", "k", "v");
-        QVERIFY_THROWS_EXCEPTION(FileError, blocked.save());
-        QVERIFY(QFileInfo(folder + "/inhalt").isDir());
+    void unreadableFileRaisesInGerman_data()
+    {
+        QTest::addColumn<int>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in place") << int(FolderInPlace) << "an dieser Stelle steht ein Ordner";
+        QTest::newRow("no read right") << int(NoReadRight) << "keine Berechtigung";
+        QTest::newRow("read error") << int(ReadError) << "Ein-/Ausgabefehler";
+    }
+
+    // Taken as empty, the file would be written over with defaults by the next save.
+    void unreadableFileRaisesInGerman()
+    {
+        QFETCH(int, obstacle);
+        QFETCH(QString, reason);
+        const QString target = unreadable(Obstacle(obstacle));
+        std::optional<OrdinaryUserAccess> ordinaryUser;
+        if (obstacle == NoReadRight)
+            ordinaryUser.emplace();
+        try {
+            const IniFile ini(target);
+            QFAIL("no FileError");
+        } catch (const FileError &error) {
+            QCOMPARE(error.text(),
+                     QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(target, reason));
+        }
     }
 };
 
