@@ -206,6 +206,9 @@ private slots:
         Type(born, "03031975");
         born->DataLink().UpdateRecord();
         QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1975, 3, 3));
+        Type(born, "010245");
+        QVERIFY_THROWS_EXCEPTION(ConvertError, born->DataLink().UpdateRecord());
+        QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1975, 3, 3));
         const auto button = [&](const QString &text) {
             for (QPushButton *candidate : born->Popup()->findChildren<QPushButton *>()) {
                 if (candidate->text() == text)

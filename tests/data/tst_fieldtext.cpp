@@ -73,7 +73,18 @@ private slots:
             << TFieldType::SmallInt << "40000" << QVariant() << "'40000' ist kein gültiger Integerwert";
         QTest::newRow("masked date, one-digit day")
             << TFieldType::Date << " 1.02.2024" << QVariant(QDate(2024, 2, 1)) << "";
-        QTest::newRow("short date") << TFieldType::Date << "5.3.24" << QVariant(QDate(2024, 3, 5)) << "";
+        QTest::newRow("one-digit day and month")
+            << TFieldType::Date << "5.3.2024" << QVariant(QDate(2024, 3, 5)) << "";
+        QTest::newRow("two-digit year")
+            << TFieldType::Date << "01.02.45" << QVariant() << "'01.02.45' ist kein gültiges Datum";
+        QTest::newRow("three-digit year")
+            << TFieldType::Date << "01.02.195" << QVariant() << "'01.02.195' ist kein gültiges Datum";
+        QTest::newRow("masked year, one digit")
+            << TFieldType::Date << "01.02.2___" << QVariant() << "'01.02.2___' ist kein gültiges Datum";
+        QTest::newRow("signed year") << TFieldType::Date << "01.02.-195" << QVariant()
+                                     << "'01.02.-195' ist kein gültiges Datum";
+        QTest::newRow("five-digit year")
+            << TFieldType::Date << "01.02.20245" << QVariant() << "'01.02.20245' ist kein gültiges Datum";
         QTest::newRow("empty mask is NULL") << TFieldType::Date << "__.__.____" << QVariant() << "";
         QTest::newRow("day left empty")
             << TFieldType::Date << "__.02.2024" << QVariant() << "'__.02.2024' ist kein gültiges Datum";

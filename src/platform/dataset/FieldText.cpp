@@ -103,8 +103,8 @@ QVariant TFieldText::ParseFloat(const QString &text)
 }
 
 // Reads day, month and year in the locale's order; a masked text may hold blanks and "_" in
-// positions left empty. A text without any digit is no date at all (NULL); a two-digit year is
-// taken from 1950 to 2049.
+// positions left empty. A text without any digit is no date at all (NULL). The year needs all four
+// digits: a shorter one would be taken as a year of the first millennium, or guessed.
 QVariant TFieldText::ParseDate(const QString &text)
 {
     QString cleaned = text;
@@ -121,9 +121,10 @@ QVariant TFieldText::ParseDate(const QString &text)
     bool dayOk = false, monthOk = false, yearOk = false;
     const int day = part('d').toInt(&dayOk);
     const int month = part('M').toInt(&monthOk);
-    int year = part('y').toInt(&yearOk);
-    if (part('y').size() <= 2)
-        year += year < 50 ? 2000 : 1900;
+    const QString yearText = part('y');
+    const int year = yearText.toInt(&yearOk);
+    yearOk = yearOk && yearText.size() == 4 &&
+             std::all_of(yearText.begin(), yearText.end(), [](QChar c) { return c.isDigit(); });
     const QDate date(year, month, day);
     if (!dayOk || !monthOk || !yearOk || !date.isValid())
         throw invalid("'%1' ist kein gültiges Datum", text);
