@@ -129,6 +129,8 @@ private slots:
         orders.FieldByName(left).SetValue(value.typeId() == QMetaType::QString ? QVariant("anders")
                                                                                : QVariant(0.5));
         QCOMPARE(orders.FieldByName(right).Text(), TFieldText::Format(orders.FieldByName(right), value));
+        orders.FieldByName(right).SetText(orders.FieldByName(right).Text());
+        QCOMPARE(orders.FieldByName(left).Text(), orders.FieldByName(right).Text());
     }
 
     void clearingAdditionSetsLeftToZero()

@@ -50,7 +50,7 @@ public:
     // The value converted to this field's type; raises ConvertError when it does not convert.
     QVariant Coerce(const QVariant &value) const;
 
-    // Runs after every change of the value, whether a control or code made it.
+    // Runs whenever the value is set, whether a control or code set it, also to the value it had.
     std::function<void(TDataField &sender)> OnChange;
 
 private:

@@ -589,11 +589,11 @@ void TDataset::SetFieldValue(int field, const QVariant &value)
             QStringLiteral("Datenmenge befindet sich nicht im Bearbeitungs- oder Einfügemodus."));
     TDataField &target = *Field(field);
     const QVariant coerced = target.Coerce(value);
-    if (sameValue(m_buffer[field], coerced))
-        return;
-    m_buffer[field] = coerced;
-    m_modified = true;
-    NotifyRecordChanged(&target);
+    if (!sameValue(m_buffer[field], coerced)) {
+        m_buffer[field] = coerced;
+        m_modified = true;
+        NotifyRecordChanged(&target);
+    }
     if (target.OnChange)
         target.OnChange(target);
 }
