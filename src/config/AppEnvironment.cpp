@@ -33,8 +33,11 @@ void seedFile(const QString &seedFolder, const QString &userFolder, const QStrin
 {
     const QString target = userFolder + relativePath;
     const QString source = seedFolder + relativePath;
-    if (!QFileInfo::exists(target) && QFileInfo::exists(source))
-        QFile::copy(source, target);
+    if (QFileInfo::exists(target) || !QFileInfo::exists(source) || !QFile::copy(source, target))
+        return;
+    // The copy takes the mode of the seed, which is often write-protected; the user's file must
+    // take the user's saves.
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

@@ -140,6 +140,23 @@ private Q_SLOTS:
         for (const QString &name : neverSeeded)
             QVERIFY2(!QFileInfo::exists(home.userFolder() + "M1/" + name), qPrintable(name));
     }
+
+    void seededCopiesAreWritableByTheirUser()
+    {
+        TempHome home;
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        for (const QString &name : {QStringLiteral("MELVORIS.INI"), QStringLiteral("M1/BRILLENART.TXT")}) {
+            TempHome::writeFile(home.seedFolder() + name, "seed");
+            QFile::setPermissions(home.seedFolder() + name, readOnly);
+        }
+        AppEnvironment().CheckAppPath();
+        for (const QString &name : {QStringLiteral("MELVORIS.INI"), QStringLiteral("M1/BRILLENART.TXT")}) {
+            // The mode bits only: what Qt reports for the current user depends on who runs the test.
+            const QFile::Permissions copied = QFile::permissions(home.userFolder() + name) &
+                                              ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+            QCOMPARE(copied, readOnly | QFile::WriteOwner);
+        }
+    }
 };
 
 TARVIX_TEST_MAIN(TestAppEnvironment)
