@@ -9,6 +9,9 @@
 #include "qr/Version.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -91,7 +94,6 @@ bool CanCarry(const TModeChoice &choice, char16_t c)
 std::u16string Filter(const std::u16string &text, const TModeChoice &choice)
 {
     std::u16string kept;
-    kept.reserve(text.size());
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
                  [&](char16_t c) { return CanCarry(choice, c); });
     return kept;
@@ -116,8 +118,14 @@ void AppendCodePointAsUtf8(char32_t c, Bytes &bytes)
     }
 }
 
-// An unpaired surrogate has no UTF-8 form and becomes U+FFFD.
-void AppendUtf8(const std::u16string &text, Bytes &bytes)
+int Utf8Size(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Calls visit with every code point of the text. An unpaired surrogate has no UTF-8 form and
+// becomes U+FFFD.
+template <typename Visit> void ForEachCodePoint(const std::u16string &text, Visit visit)
 {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
@@ -126,7 +134,43 @@ void AppendUtf8(const std::u16string &text, Bytes &bytes)
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         else if (c >= 0xD800 && c <= 0xDFFF)
             c = 0xFFFD;
-        AppendCodePointAsUtf8(c, bytes);
+        visit(c);
+    }
+}
+
+void AppendUtf8(const std::u16string &text, Bytes &bytes)
+{
+    ForEachCodePoint(text, [&](char32_t c) { AppendCodePointAsUtf8(c, bytes); });
+}
+
+std::int64_t Utf8Length(const std::u16string &text)
+{
+    std::int64_t length = 0;
+    ForEachCodePoint(text, [&](char32_t c) { length += Utf8Size(c); });
+    return length;
+}
+
+// The characters the segment will carry, or for byte mode its bytes, counted without building
+// them, so that a text of any length is measured before anything is built from it.
+std::int64_t SegmentLength(const std::u16string &text, const TModeChoice &choice)
+{
+    if (choice.Mode == TMode::qmByte && choice.Encoding != TQRCodeEncoding::qrISO88591) {
+        const int mark = choice.Encoding == TQRCodeEncoding::qrUTF8NoBOM ? int(std::size(kUtf8Mark)) : 0;
+        return mark + Utf8Length(text);
+    }
+    return std::count_if(text.begin(), text.end(), [&](char16_t c) { return CanCarry(choice, c); });
+}
+
+// The data bits of a segment of the given length, in 64 bits, which no text can overflow.
+std::int64_t DataBitCount(TMode mode, std::int64_t length)
+{
+    switch (mode) {
+    case TMode::qmNumeric:
+        return length / 3 * 10 + std::array<int, 3>{0, 4, 7}[length % 3];
+    case TMode::qmAlphanumeric:
+        return length / 2 * 11 + length % 2 * 6;
+    default:
+        return length * 8;
     }
 }
 
@@ -187,11 +231,11 @@ int AppendDataBits(const std::u16string &text, const TModeChoice &choice, TBitAr
 }
 
 // The count field widens at versions 10 and 27, so every candidate is measured with its own width.
-const TVersion &ChooseVersion(TMode mode, int dataBits, const TErrorCorrectionLevel &level)
+const TVersion &ChooseVersion(TMode mode, std::int64_t dataBits, const TErrorCorrectionLevel &level)
 {
     for (int number = TVersion::kMinNumber; number <= TVersion::kMaxNumber; ++number) {
         const TVersion &version = TVersion::ForNumber(number);
-        const int neededBits = 4 + CharacterCountBits(mode, number) + dataBits;
+        const std::int64_t neededBits = 4 + CharacterCountBits(mode, number) + dataBits;
         if (version.ECBlocksForLevel(level).DataCodewords() * 8 >= neededBits)
             return version;
     }
@@ -278,9 +322,11 @@ TQRCode TEncoder::Encode(const std::u16string &text, TQRCodeEncoding encoding,
                          const TErrorCorrectionLevel &level)
 {
     const TModeChoice choice = ChooseMode(text, encoding);
+    const TVersion &version =
+        ChooseVersion(choice.Mode, DataBitCount(choice.Mode, SegmentLength(text, choice)), level);
+    // The text fits the version, so neither its bits nor its count can overflow from here on.
     TBitArray dataBits;
     const int count = AppendDataBits(Filter(text, choice), choice, dataBits);
-    const TVersion &version = ChooseVersion(choice.Mode, dataBits.Size(), level);
     const TECBlocks &ecBlocks = version.ECBlocksForLevel(level);
 
     TQRCode code;

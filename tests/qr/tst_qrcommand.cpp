@@ -279,6 +279,8 @@ void QrCommandTest::reportsErrorsInGerman_data()
         << QByteArray() << "Das Bild wäre 23700 × 23700 Pixel groß";
     QTest::newRow("two texts") << QByteArrayList{"a", "b"} << QByteArray() << "nur ein Text";
     QTest::newRow("too long") << QByteArrayList{QByteArray(7090, '1')} << QByteArray() << "zu lang";
+    QTest::newRow("hundreds of megabytes, 2^31 bits and more")
+        << QByteArrayList() << QByteArray((1 << 28) + 8, 'a') << "zu lang";
     QTest::newRow("empty stdin") << QByteArrayList() << QByteArray() << "Der Text ist leer";
     QTest::newRow("stdin not UTF-8") << QByteArrayList()
                                      << QByteArray("Gr\xFC\xDF"
