@@ -23,9 +23,24 @@ QString productFolderIn(int folderId)
     return withDelimiter(TAppEnvironment::GetSpecialFolderPath(folderId)) + kProductFolder + kDelimiter;
 }
 
+// True when creating the folder would create one directly in the file system's root, as a relative
+// path does in a program started there.
+bool createsAtRoot(const QString &path)
+{
+    QString missing = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    for (;;) {
+        const QString parent = QFileInfo(missing).path();
+        if (parent == missing)
+            return false;
+        if (QFileInfo::exists(parent))
+            return parent == QDir::rootPath();
+        missing = parent;
+    }
+}
+
 void ensureFolder(const QString &path)
 {
-    if (!QDir(path).exists())
+    if (!QDir(path).exists() && !createsAtRoot(path))
         QDir().mkpath(path);
 }
 

@@ -13,13 +13,22 @@ QString withoutTrailingSlash(QString path)
     return path;
 }
 
+// The folder named by HOME, or an empty text without one: Qt would then answer the file system's
+// root, and every folder inside the home folder would land there.
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    return QDir::isAbsolutePath(home) ? withoutTrailingSlash(home) : QString();
+}
+
 // The XDG rule: a variable that is unset, empty or not an absolute path is ignored.
 QString xdgFolder(const char *variable, const QString &fallbackInHome)
 {
     const QString value = qEnvironmentVariable(variable);
     if (QDir::isAbsolutePath(value))
         return withoutTrailingSlash(value);
-    return QDir::homePath() + u'/' + fallbackInHome;
+    const QString home = homeFolder();
+    return home.isEmpty() ? QString() : QDir(home).filePath(fallbackInHome);
 }
 
 QString firstConfigDir()
@@ -34,10 +43,13 @@ QString firstConfigDir()
 
 QString documentsFolder()
 {
+    const QString home = homeFolder();
+    if (home.isEmpty())
+        return {};
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
         return withoutTrailingSlash(documents);
-    return QDir::homePath() + QStringLiteral("/Documents");
+    return QDir(home).filePath(QStringLiteral("Documents"));
 }
 
 } // namespace

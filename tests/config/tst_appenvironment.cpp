@@ -29,6 +29,59 @@ private Q_SLOTS:
         QCOMPARE(env.CommonAppDataPath(), QStringLiteral("/etc/xdg/TARVIX/"));
     }
 
+    void withoutHomeTheFoldersAreRelative_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("HOME unset") << true;
+        QTest::newRow("HOME empty") << false;
+    }
+
+    // Unknown known folders give empty roots, so the folders lie in the working folder.
+    void withoutHomeTheFoldersAreRelative()
+    {
+        QFETCH(bool, unset);
+        TempHome home;
+        unset ? qunsetenv("HOME") : qputenv("HOME", "");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const TAppEnvironment &env = AppEnvironment();
+        QCOMPARE(env.AppDataPath(), QStringLiteral("TARVIX/"));
+        QCOMPARE(env.LocalAppDataPath(), QStringLiteral("TARVIX/"));
+        QCOMPARE(env.CommonDocumentsPath(), QStringLiteral("TARVIX/"));
+        QCOMPARE(env.Get_Datenbankpfad(1), QStringLiteral("TARVIX/M1/"));
+
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(home.path());
+        env.CheckAppPath();
+        QDir::setCurrent(workingFolder);
+        QVERIFY(QDir(home.path() + "/TARVIX/M1").exists());
+    }
+
+    // A program started in the root folder without HOME leaves the root alone.
+    void checkAppPathCreatesNothingAtTheRoot()
+    {
+        TempHome home;
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        const QStringList atRoot = {"/TARVIX", "/.config", "/Documents"};
+        for (const QString &path : atRoot) {
+            if (QFileInfo::exists(path))
+                QSKIP("the root folder already holds one of the folders");
+        }
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(QDir::rootPath());
+        AppEnvironment().CheckAppPath();
+        QDir::setCurrent(workingFolder);
+        QStringList created;
+        for (const QString &path : atRoot) {
+            if (QFileInfo::exists(path)) {
+                created.append(path);
+                QDir(path).removeRecursively();
+            }
+        }
+        QCOMPARE(created, QStringList());
+    }
+
     void userDataPathGetsOneDelimiter_data()
     {
         QTest::addColumn<QString>("input");
