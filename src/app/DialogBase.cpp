@@ -89,6 +89,10 @@ void TDialogBase::showEvent(QShowEvent *event)
 
 void TDialogBase::done(int result)
 {
+    if (m_programEnds) {
+        QDialog::done(result);
+        return;
+    }
     if (m_placement)
         m_placement->Set_status(0);
     // A close step that fails keeps the dialog open with its data.

@@ -29,6 +29,11 @@ public:
 
     void done(int result) override;
 
+    // The program ends: the main window's shutdown has dealt with unsaved data while the queries were
+    // open. From now on closing the dialog keeps its status, so that it opens again at the next start,
+    // and runs no close step, which would repeat the shutdown's questions on closed queries.
+    void ProgramEnds() { m_programEnds = true; }
+
     // Gives the window the stored width and height; a stored 0 keeps the current value.
     static void ApplyStoredSize(QWidget *window, const TINIWindowsObject &placement);
 
@@ -57,6 +62,7 @@ private:
 
     std::unique_ptr<TINIWindowsObject> m_placement;
     bool m_keepsSize = false;
+    bool m_programEnds = false;
     GradientPanel *m_background = nullptr;
     GradientPanel *m_bottom = nullptr;
 };

@@ -440,7 +440,13 @@ void TFRM_Main::ReportStartupErrors()
 void TFRM_Main::closeEvent(QCloseEvent *event)
 {
     // A save that failed keeps the window open, so that the user can correct the data.
-    event->setAccepted(RunGuarded([this] { FormClose(); }));
+    const bool ends = RunGuarded([this] { FormClose(); });
+    event->setAccepted(ends);
+    // Qt then closes every dialog still shown; each must still count as open at the next start.
+    if (ends) {
+        for (TDialogBase *dialog : findChildren<TDialogBase *>())
+            dialog->ProgramEnds();
+    }
 }
 
 void TFRM_Main::FormClose()

@@ -1,6 +1,8 @@
 #include "app/AppObjects.h"
+#include "app/DialogBase.h"
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
+#include "config/INIWindowsObject.h"
 #include "config/Mandant.h"
 #include "customers/Dlg_KundenEdit.h"
 #include "customers/Dlg_Kundenliste.h"
@@ -20,6 +22,33 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs the program's event loop until the user ends it with the "Beenden" button.
+void runUntilTheUserEnds(TFRM_Main *main)
+{
+    main->show();
+    QTimer::singleShot(0, main, [main] { QTest::mouseClick(main->BTN_Beenden, Qt::LeftButton); });
+    QApplication::exec();
+}
+
+// A dialog of the program that notes each run of its close step and whether the queries were open then.
+class ProbeDialog : public TDialogBase {
+public:
+    explicit ProbeDialog(QWidget *owner)
+        : TDialogBase(owner, QStringLiteral("Probe"), QSize(300, 200),
+                      {QStringLiteral("MELVORIS_EINSTELL.INI"), QStringLiteral("SettingsProbe")})
+    {
+    }
+    QList<bool> closeStepsWithOpenQueries;
+
+protected:
+    void FormClose() override { closeStepsWithOpenQueries << Daba().kunden_query.Active(); }
+};
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -150,6 +179,50 @@ private Q_SLOTS:
         QVERIFY(Forms().Dlg_Kundenliste->isVisible());
         QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
         QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+    }
+
+    void windowsOpenAtTheEndOpenAgainAtTheNextStart()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            Forms().Dlg_KundenEdit->move(310, 220);
+            Forms().Dlg_KundenEdit->show();
+            Forms().Dlg_Kundenliste->move(40, 60);
+            Forms().Dlg_Kundenliste->resize(700, 500);
+            Forms().Dlg_Kundenliste->show();
+            Forms().Dlg_AuftragEdit->show();
+            Forms().Dlg_AuftragEdit->close();
+            runUntilTheUserEnds(Forms().FRM_Main);
+        }
+        TAppObjects objects;
+        Forms().FRM_Main->show();
+        QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
+        QVERIFY(Forms().Dlg_KundenEdit->isVisible());
+        QCOMPARE(Forms().Dlg_KundenEdit->pos(), QPoint(310, 220));
+        QVERIFY(Forms().Dlg_Kundenliste->isVisible());
+        QCOMPARE(Forms().Dlg_Kundenliste->pos(), QPoint(40, 60));
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 500));
+        QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+    }
+
+    void endingTheProgramRunsNoCloseStepOfAnOpenDialog()
+    {
+        TempHome home;
+        TDabaInstaller::CreateDatabase(home.dataRoot() + "M1/MELVORIS3.FDB");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        auto *probe = new ProbeDialog(Forms().FRM_Main);
+        probe->show();
+        probe->close();
+        probe->show();
+        runUntilTheUserEnds(Forms().FRM_Main);
+        QVERIFY(!Daba().kunden_query.Active());
+        // The shutdown asked about unsaved data while the queries were open; the dialog's own step,
+        // which asks the same, does not run at the end.
+        QCOMPARE(probe->closeStepsWithOpenQueries, QList<bool>{true});
+        QCOMPARE(probe->placement()->Get_status(), 1);
     }
 
     void startupConnectsToTheCompanysDatabaseWithoutAWord()
