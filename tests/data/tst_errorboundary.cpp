@@ -1,12 +1,17 @@
 // The error boundary: an error raised in a handler reaches the error box "Tarvix" and ends only that
 // handler. The program goes on, and the record keeps its state.
 #include "TestDatabase.h"
+#include "app/AppObjects.h"
+#include "app/Forms.h"
+#include "config/Dlg_MandantEdit.h"
 #include "data/Daba.h"
+#include "platform/FlatButton.h"
 #include "platform/MessageBox.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLineEdit.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -102,6 +107,25 @@ private slots:
         QVERIFY(ErrorTexts(boxes).first().contains("kein gültiges Datum"));
         QTRY_VERIFY(birthday->hasFocus());
         QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1970, 5, 1));
+    }
+
+    // A button whose handler fails: saving the company data into a file that cannot be replaced.
+    void buttonWithFailingHandler()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
+        dialog->show();
+        const QString ini = home.userFolder() + "MELVORIS_MANDVERW.INI";
+        QFile::remove(ini);
+        QVERIFY(QDir().mkpath(ini + "/blockiert"));
+        const int before = ErrorTexts(boxes).size();
+
+        QTest::mouseClick(dialog->findChild<FlatButton *>("BTN_MandantSpeichern"), Qt::LeftButton);
+
+        QCOMPARE(ErrorTexts(boxes).size(), before + 1);
+        QVERIFY(dialog->isVisible());
     }
 };
 
