@@ -1,9 +1,25 @@
+#include "ZbarReader.h"
 #include "platform/MessageBox.h"
 #include "qr/Dlg_QRCode.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QTest>
+
+namespace {
+
+// The smallest rectangle that holds every black pixel; an empty one when there is none.
+QRect BlackExtent(const QImage &image)
+{
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::black))
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+} // namespace
 
 class TestDlgQRCode : public QObject {
     Q_OBJECT
@@ -24,11 +40,10 @@ private Q_SLOTS:
         QCOMPARE(dialog.QRCodeBitmap.size(), QSize(45, 45)); // version 5
         const QImage shown = dialog.PaintBox1->grab().toImage();
         QCOMPARE(shown.size(), QSize(240, 240));
-        // Top-left anchored: the quiet zone is white, the finder pattern behind it black.
-        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::white));
-        QCOMPARE(shown.pixelColor(24, 24), QColor(Qt::black));
-        // 45 modules at a factor of 240/45 fill 239 or 240 pixels; nothing is drawn beyond them.
-        QCOMPARE(shown.pixelColor(239, 239), QColor(Qt::white));
+        // Anchored top left at 240/45 pixels per module: the symbol inside its quiet zone spans modules
+        // 4 to 40, whose pixel centres lie from pixel 21 to pixel 218.
+        QCOMPARE(BlackExtent(shown), QRect(QPoint(21, 21), QPoint(218, 218)));
+        QCOMPARE(ReadQRCode(shown), std::optional<QByteArray>(QByteArray(100, 'x')));
     }
 
     void makeLeavesTheWindowsOwnBitmapAlone()
