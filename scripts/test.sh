@@ -7,3 +7,9 @@ bash scripts/install-packages.sh test
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_BUILD_TESTS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# The error boundary once more under the address sanitizer: an error raised in a handler must
+# reach the error box without touching freed memory or unwinding through Qt.
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTARVIX_ASAN=ON -DTARVIX_BUILD_TESTS=ON >/dev/null
+cmake --build build/asan -j"$(nproc)" --target tst_errorboundary
+ctest --test-dir build/asan --output-on-failure -R '^tst_errorboundary$'
