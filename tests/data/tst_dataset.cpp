@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(column(Auftraege(), "ANR"), QList<int>{40});
     }
 
+    // The orders of customer 3 cannot be read: the error reaches the caller of the move, and every
+    // receiver of the move's signal has heard of it all the same, also one connected after the
+    // detail: the error has not cut the signal's emission short.
+    void detailErrorReachesCallerOfMastersMove()
+    {
+        Auftraege().Close();
+        Auftraege().SetSQL(
+            {"SELECT * FROM AUFTRAGTAB", "WHERE AUFTRAGTAB.KNR = :KNR AND 1 / (AUFTRAGTAB.KNR - 3) <> 0"});
+        Auftraege().Open();
+        QSignalSpy shown(&Kunden(), &TDataset::scrolled);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Kunden().Locate({"KNR"}, {3}));
+        QCOMPARE(Knr(), 3);
+        QCOMPARE(shown.count(), 1);
+    }
+
     void movingPostsPendingEditWithoutCommit_data()
     {
         QTest::addColumn<QString>("move");

@@ -75,19 +75,15 @@ void TDataset::SetParamValue(const QString &name, const QVariant &value)
     m_params.insert(name.toUpper(), value);
 }
 
+// The master calls its details itself, not through its signals, so that a detail's database error
+// reaches the caller of the master's operation instead of unwinding through a signal emission.
 void TDataset::SetMasterSource(TDataSource *master)
 {
+    if (TDataset *oldMaster = m_master ? m_master->DataSet() : nullptr)
+        oldMaster->m_details.removeAll(this);
     m_master = master;
-    TDataset *masterSet = master ? master->DataSet() : nullptr;
-    if (!masterSet)
-        return;
-    masterSet->m_details.append(this);
-    connect(masterSet, &TDataset::scrolled, this, &TDataset::MasterChanged);
-    connect(masterSet, &TDataset::dataSetChanged, this, &TDataset::MasterChanged);
-    connect(masterSet, &TDataset::recordChanged, this, [this](TDataField *field) {
-        if (!field || TSqlParams::Names(m_sql.join('\n')).contains(field->FieldName(), Qt::CaseInsensitive))
-            MasterChanged();
-    });
+    if (TDataset *masterSet = master ? master->DataSet() : nullptr)
+        masterSet->m_details.append(this);
 }
 
 TDataField *TDataset::AddField(const TFieldDef &def)
@@ -624,22 +620,37 @@ void TDataset::DetachDataSource(TDataSource *source)
     m_dataSources.removeAll(source);
 }
 
+// The controls first: a detail that fails to follow must not keep the master's controls behind.
 void TDataset::NotifyDataSetChanged()
 {
-    if (!ControlsDisabled())
-        emit dataSetChanged();
+    if (ControlsDisabled())
+        return;
+    emit dataSetChanged();
+    DetailsMasterChanged();
 }
 
 void TDataset::NotifyScrolled()
 {
-    if (!ControlsDisabled())
-        emit scrolled();
+    if (ControlsDisabled())
+        return;
+    emit scrolled();
+    DetailsMasterChanged();
 }
 
 void TDataset::NotifyRecordChanged(TDataField *field)
 {
-    if (!ControlsDisabled())
-        emit recordChanged(field);
+    if (ControlsDisabled())
+        return;
+    emit recordChanged(field);
+    DetailsMasterChanged();
+}
+
+void TDataset::DetailsMasterChanged()
+{
+    for (const QPointer<TDataset> &detail : std::as_const(m_details)) {
+        if (detail)
+            detail->MasterChanged();
+    }
 }
 
 void TDataset::NotifyState()

@@ -141,6 +141,7 @@ private:
     void MoveTo(int row);
     void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);
     void DetailsCheckBrowseMode();
+    void DetailsMasterChanged();
     void MasterChanged();
     void NotifyDataSetChanged();
     void NotifyScrolled();
