@@ -11,6 +11,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // German regional settings and the fonts the windows are designed for.
+    // The workstation's regional settings (German where it names none) and the fonts the windows
+    // are designed for.
     static void InitLocaleAndFonts();
 };
