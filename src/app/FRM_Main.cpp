@@ -179,28 +179,33 @@ TFRM_Main::~TFRM_Main()
 void TFRM_Main::buildHeader()
 {
     PAN_Header = new GradientPanel(Colors::cornflowerBlue(), Colors::buttonFace(), this);
+    PAN_Header->setObjectName(QStringLiteral("PAN_Header"));
     PAN_Header->setGeometry(0, 0, kWidth, 80);
     PAN_Header->installEventFilter(this);
 
     IMG_Logo = new QLabel(PAN_Header);
+    IMG_Logo->setObjectName(QStringLiteral("IMG_Logo"));
     IMG_Logo->setGeometry(10, 10, 32, 32);
     IMG_Logo->setAlignment(Qt::AlignCenter);
     IMG_Logo->setPixmap(TImageModule::logo());
     IMG_Logo->installEventFilter(this);
 
     LBL_Header = new QLabel(QStringLiteral("Tarvix"), PAN_Header);
+    LBL_Header->setObjectName(QStringLiteral("LBL_Header"));
     LBL_Header->setFont(tahoma(19));
     LBL_Header->move(56, 13);
     LBL_Header->adjustSize();
     LBL_Header->installEventFilter(this);
 
     IMG_Ende = new QLabel(PAN_Header);
+    IMG_Ende->setObjectName(QStringLiteral("IMG_Ende"));
     IMG_Ende->setGeometry(520, 10, 32, 32);
     IMG_Ende->setPixmap(TImageModule::closeImage());
     IMG_Ende->setCursor(Qt::PointingHandCursor);
     IMG_Ende->installEventFilter(this);
 
     LBL_Mandant = new QLabel(PAN_Header);
+    LBL_Mandant->setObjectName(QStringLiteral("LBL_Mandant"));
     LBL_Mandant->setFont(tahoma(16));
     LBL_Mandant->setCursor(Qt::PointingHandCursor);
     QPalette palette = LBL_Mandant->palette();
@@ -223,6 +228,8 @@ QMenu *TFRM_Main::addTopMenu(const QString &name, const QString &caption, bool v
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
+    // The menu is worked with the mouse; the keyboard stays with the command buttons.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFont(tahoma(16));
     button->setStyleSheet(QStringLiteral("QToolButton { color: rgb(0, 0, 128); padding: 0; }"
                                          "QToolButton::menu-indicator { image: none; }"));
@@ -280,10 +287,11 @@ void TFRM_Main::buildMenu()
     }
 }
 
-FlatButton *TFRM_Main::addCommandButton(const QString &caption, const QPoint &pos, int icon,
-                                        void (TFRM_Main::*handler)())
+FlatButton *TFRM_Main::addCommandButton(const QString &name, const QString &caption, const QPoint &pos,
+                                        int icon, void (TFRM_Main::*handler)())
 {
     auto *button = new FlatButton(caption, kCommandButtonFace, PAN_Navigation);
+    button->setObjectName(name);
     button->setGeometry(QRect(pos, QSize(160, 73)));
     button->setFont(tahoma(19));
     button->setIcon(imageListIcon(icon));
@@ -296,25 +304,29 @@ FlatButton *TFRM_Main::addCommandButton(const QString &caption, const QPoint &po
 void TFRM_Main::buildNavigation()
 {
     PAN_Navigation = new GradientPanel(Colors::buttonFace(), Colors::gold(), this);
+    PAN_Navigation->setObjectName(QStringLiteral("PAN_Navigation"));
     PAN_Navigation->setGeometry(0, 107, kWidth, 243);
     PAN_Navigation->installEventFilter(this);
 
-    BTN_KundenSuche = addCommandButton(QStringLiteral("Kunden Suche "), {20, 44}, TImageModule::Suche,
-                                       &TFRM_Main::BTN_KundenSucheClick);
-    BTN_Kundenliste = addCommandButton(QStringLiteral("  Kunden   Liste     "), {200, 44},
-                                       TImageModule::Kundenliste, &TFRM_Main::BTN_KundenlisteClick);
-    BTN_NeuerKunde = addCommandButton(QStringLiteral("Neuer  Kunde"), {380, 44}, TImageModule::NeuerKunde,
-                                      &TFRM_Main::BTN_NeuerKundeClick);
-    BTN_Stammdaten = addCommandButton(QStringLiteral("Stamm- daten  "), {20, 143}, TImageModule::Stammdaten,
-                                      &TFRM_Main::BTN_StammdatenClick);
+    BTN_KundenSuche = addCommandButton(QStringLiteral("BTN_KundenSuche"), QStringLiteral("Kunden Suche "),
+                                       {20, 44}, TImageModule::Suche, &TFRM_Main::BTN_KundenSucheClick);
+    BTN_Kundenliste =
+        addCommandButton(QStringLiteral("BTN_Kundenliste"), QStringLiteral("  Kunden   Liste     "),
+                         {200, 44}, TImageModule::Kundenliste, &TFRM_Main::BTN_KundenlisteClick);
+    BTN_NeuerKunde = addCommandButton(QStringLiteral("BTN_NeuerKunde"), QStringLiteral("Neuer  Kunde"),
+                                      {380, 44}, TImageModule::NeuerKunde, &TFRM_Main::BTN_NeuerKundeClick);
+    BTN_Stammdaten = addCommandButton(QStringLiteral("BTN_Stammdaten"), QStringLiteral("Stamm- daten  "),
+                                      {20, 143}, TImageModule::Stammdaten, &TFRM_Main::BTN_StammdatenClick);
     BTN_Personalisierung =
-        addCommandButton(QStringLiteral("Personali- sierung  "), {200, 144}, TImageModule::Personalisierung,
-                         &TFRM_Main::BTN_PersonalisierungClick);
-    BTN_Beenden = addCommandButton(QStringLiteral("Beenden"), {380, 144}, TImageModule::Schliessen,
-                                   &TFRM_Main::BTN_BeendenClick);
+        addCommandButton(QStringLiteral("BTN_Personalisierung"), QStringLiteral("Personali- sierung  "),
+                         {200, 144}, TImageModule::Personalisierung, &TFRM_Main::BTN_PersonalisierungClick);
+    BTN_Beenden = addCommandButton(QStringLiteral("BTN_Beenden"), QStringLiteral("Beenden"), {380, 144},
+                                   TImageModule::Schliessen, &TFRM_Main::BTN_BeendenClick);
     // Only the two settings buttons keep the arrow cursor.
     BTN_Stammdaten->unsetCursor();
     BTN_Personalisierung->unsetCursor();
+    // Enter at start opens the customer search.
+    BTN_KundenSuche->setFocus();
 }
 
 // ---- Company label -------------------------------------------------------------------------------

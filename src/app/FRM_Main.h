@@ -93,7 +93,7 @@ private:
     void buildHeader();
     void buildMenu();
     void buildNavigation();
-    FlatButton *addCommandButton(const QString &caption, const QPoint &pos, int icon,
+    FlatButton *addCommandButton(const QString &name, const QString &caption, const QPoint &pos, int icon,
                                  void (TFRM_Main::*handler)());
     QMenu *addTopMenu(const QString &name, const QString &caption, bool visible = true);
     void addMenuItem(QMenu *menu, const QString &name, const QString &caption, int icon,

@@ -2,9 +2,11 @@
 #include "app/DialogBase.h"
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
+#include "config/Dlg_MandantEdit.h"
 #include "config/INIWindowsObject.h"
 #include "config/Mandant.h"
 #include "customers/Dlg_KundenEdit.h"
+#include "customers/Dlg_KundenSuche.h"
 #include "customers/Dlg_Kundenliste.h"
 #include "data/Daba.h"
 #include "data/DabaInstaller.h"
@@ -365,6 +367,30 @@ private Q_SLOTS:
         QTest::mouseMove(main->PAN_Navigation, QPoint(55, 35));
         QTest::mouseRelease(main->PAN_Navigation, Qt::LeftButton, {}, QPoint(55, 35));
         QTRY_COMPARE(main->pos(), start + QPoint(50, 30));
+    }
+
+    void startFocusIsOnTheCustomerSearchAndTheMenuTakesNone()
+    {
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BTN_KundenSuche"));
+
+        // The tab key goes round the six command buttons only.
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"BTN_Kundenliste", "BTN_NeuerKunde", "BTN_Stammdaten",
+                                       "BTN_Personalisierung", "BTN_Beenden", "BTN_KundenSuche"}));
+
+        QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+        QVERIFY(Forms().Dlg_KundenSuche->isVisible());
     }
 
     void closingRemembersTheMainWindowPlace()
