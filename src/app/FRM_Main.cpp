@@ -488,12 +488,17 @@ bool TFRM_Main::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
+    // The close image and the company label answer the left button only; any other button does
+    // nothing there, not even move the window.
+    const bool leftButton = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == IMG_Ende) {
-        RunGuarded([this] { IMG_EndeClick(); });
+        if (leftButton)
+            RunGuarded([this] { IMG_EndeClick(); });
         return true;
     }
     if (watched == LBL_Mandant) {
-        RunGuarded([this] { LBL_MandantClick(); });
+        if (leftButton)
+            RunGuarded([this] { LBL_MandantClick(); });
         return true;
     }
     // Header, logo, title, the tool bar and the navigation panel outside their buttons move the window.

@@ -393,6 +393,52 @@ private Q_SLOTS:
         QVERIFY(Forms().Dlg_KundenSuche->isVisible());
     }
 
+    void onlyTheLeftButtonActsOnTheCloseImageAndTheCompanyLabel_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("close image, left") << "IMG_Ende" << Qt::LeftButton << true;
+        QTest::newRow("close image, right") << "IMG_Ende" << Qt::RightButton << false;
+        QTest::newRow("close image, middle") << "IMG_Ende" << Qt::MiddleButton << false;
+        QTest::newRow("company label, left") << "LBL_Mandant" << Qt::LeftButton << true;
+        QTest::newRow("company label, right") << "LBL_Mandant" << Qt::RightButton << false;
+    }
+
+    void onlyTheLeftButtonActsOnTheCloseImageAndTheCompanyLabel()
+    {
+        QFETCH(QString, widget);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, acts);
+        TempHome home;
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QPoint start = main->pos();
+        // The company dialog is modal: note it and close it, so that the click returns.
+        QDialog *company = Forms().Dlg_MandantEdit;
+        bool companyShown = false;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (company->isVisible()) {
+                companyShown = true;
+                company->reject();
+            }
+        });
+        watch.start(0);
+        QWidget *target = main->findChild<QWidget *>(widget);
+        QTest::mousePress(target, button, {}, QPoint(5, 5));
+        QTest::mouseMove(target, QPoint(55, 35));
+        QTest::mouseRelease(target, button, {}, QPoint(55, 35));
+        const bool acted = widget == "IMG_Ende" ? !main->isVisible() : companyShown;
+        QCOMPARE(acted, acts);
+        // Another button does nothing there, not even move the window as a press on the header would.
+        if (!acts)
+            QCOMPARE(main->pos(), start);
+    }
+
     void closingRemembersTheMainWindowPlace()
     {
         TempHome home;
