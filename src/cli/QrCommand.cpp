@@ -1,6 +1,7 @@
 #include "QrCommand.h"
 
 #include "platform/AppError.h"
+#include "platform/FileErrorText.h"
 #include "qr/Encoder.h"
 #include "qr/QRCodeRenderer.h"
 #include "qr/QRCodeSymbol.h"
@@ -239,13 +240,13 @@ QByteArray PngData(const TQRCodeSymbol &symbol, int scale)
     return data;
 }
 
-// Each returns why the write failed, or nothing.
+// Each returns why the write failed, in German, or nothing.
 std::optional<QString> WriteInPlace(const QString &fileName, const QByteArray &data)
 {
     QFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
         return std::nullopt;
-    return file.errorString();
+    return FileErrorText::fromDevice(file);
 }
 
 // Flushed before the commit, which in Qt 6.4 misses a failure to flush the buffered data and would put
@@ -255,7 +256,7 @@ std::optional<QString> WriteAtomically(const QString &fileName, const QByteArray
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() && file.commit())
         return std::nullopt;
-    return file.errorString();
+    return FileErrorText::fromDevice(file);
 }
 
 // A file is replaced only once its successor is complete, so that a failed write never leaves half

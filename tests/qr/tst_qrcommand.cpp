@@ -228,7 +228,8 @@ void QrCommandTest::reportsAFullDevice()
 
     QCOMPARE(run.Status, 1);
     QCOMPARE(run.Out, QByteArray());
-    QVERIFY2(run.Err.contains("kann nicht geschrieben werden"), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains("kann nicht geschrieben werden: kein Speicherplatz mehr frei"),
+             qPrintable(run.Err));
     QVERIFY(QFileInfo(device).exists());
     QVERIFY(!QFileInfo(device).isFile());
 }
