@@ -19,11 +19,14 @@ const QStringList kFassungSuchenSQL = {
     "  INVENTURBESTAND, BEMERKUNG, LNR, ARTNR, RES3, RES4, RES5, RES6, RES7, RES8, RES9,",
     "  VKPREIS, EKPREISBRUTTO, AUFSCHLAGFAKTOR, EKPREISNETTO, RABATT1, RABATT2", "FROM FASSUNGTAB"};
 
+// A post that a move of the cursor causes is committed at once: after the move nothing counts as
+// unsaved, and an uncommitted post would be lost without a question when the program ends.
 void declare(TDataset &query, TUpdateSQL &update, TDataSource &source, TConnection &connection,
              const QStringList &sql, const TUpdateSQL &statements, const QStringList &sortFields)
 {
     update = statements;
     query.SetConnection(&connection);
+    query.OnMovePosted = [&connection] { connection.Commit(); };
     query.SetSQL(sql);
     query.SetUpdateObject(&update);
     QList<TSortField> sort;

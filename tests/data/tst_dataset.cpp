@@ -6,8 +6,10 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -147,37 +149,56 @@ private slots:
         QCOMPARE(shown.count(), 1);
     }
 
-    void movingPostsPendingEditWithoutCommit_data()
+    // A move commits the change it posts: nothing posted is left for the end of the program to roll
+    // back. The program's own post waits for the program's commit.
+    void movingCommitsWhatItPosts_data()
     {
         QTest::addColumn<QString>("move");
-        for (const char *move : {"Next", "Locate", "SetRecNo", "SetSortFields", "Refresh", "First"})
-            QTest::newRow(move) << QString::fromLatin1(move);
+        QTest::addColumn<bool>("committed");
+        for (const char *move :
+             {"Next", "Prior", "Locate", "SetRecNo", "SetSortFields", "Refresh", "First", "Last", "Insert"})
+            QTest::newRow(move) << QString::fromLatin1(move) << true;
+        QTest::newRow("Post") << "Post" << false;
+        QTest::newRow("CheckBrowseMode") << "CheckBrowseMode" << false;
     }
 
-    void movingPostsPendingEditWithoutCommit()
+    void movingCommitsWhatItPosts()
     {
         QFETCH(QString, move);
+        QFETCH(bool, committed);
         GoTo(7);
         Kunden().Edit();
         m_daba->kunden_queryNAME->SetValue("Mustermann");
-        if (move == "Next")
-            Kunden().Next();
-        else if (move == "Locate")
-            Kunden().Locate({"KNR"}, {5});
-        else if (move == "SetRecNo")
-            Kunden().SetRecNo(0);
-        else if (move == "SetSortFields")
-            Kunden().SetSortFields({{"KNR"}});
-        else if (move == "Refresh")
-            Kunden().Refresh();
-        else
-            Kunden().First();
-        QCOMPARE(Kunden().State(), TDatasetState::Browse);
+        const QMap<QString, std::function<void()>> moves = {
+            {"Next", [&] { Kunden().Next(); }},
+            {"Prior", [&] { Kunden().Prior(); }},
+            {"Locate", [&] { Kunden().Locate({"KNR"}, {5}); }},
+            {"SetRecNo", [&] { Kunden().SetRecNo(0); }},
+            {"SetSortFields", [&] { Kunden().SetSortFields({{"KNR"}}); }},
+            {"Refresh", [&] { Kunden().Refresh(); }},
+            {"First", [&] { Kunden().First(); }},
+            {"Last", [&] { Kunden().Last(); }},
+            {"Insert", [&] { Kunden().Insert(); }},
+            {"Post", [&] { Kunden().Post(); }},
+            {"CheckBrowseMode", [&] { Kunden().CheckBrowseMode(); }},
+        };
+        moves[move]();
         QVERIFY(!Kunden().Modified());
-        const QString committed = "SELECT NAME FROM KUNDENTAB WHERE KNR = 7";
-        QCOMPARE(m_db->Committed(committed).toString(), QString("Muster"));
-        m_daba->daba_connect.Commit();
-        QCOMPARE(m_db->Committed(committed).toString(), QString("Mustermann"));
+        const QString name = "SELECT NAME FROM KUNDENTAB WHERE KNR = 7";
+        QCOMPARE(m_db->Committed(name).toString(), QString(committed ? "Mustermann" : "Muster"));
+        m_daba->Disconnect();
+        QCOMPARE(m_db->Committed(name).toString(), QString(committed ? "Mustermann" : "Muster"));
+    }
+
+    // A change of the current customer commits what the order query posts on the way.
+    void mastersMoveCommitsDetailsPost()
+    {
+        GoTo(1);
+        Auftraege().Edit();
+        m_daba->auftrag_queryBRILLENART->SetValue("Lesebrille");
+        GoTo(3);
+        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 10").toString(),
+                 QString("Lesebrille"));
     }
 
     void postedRowTakesItsSortedPlace()

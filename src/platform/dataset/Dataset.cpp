@@ -160,7 +160,7 @@ void TDataset::Close()
 void TDataset::Refresh()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     QVariantList key;
     for (const QString &name : std::as_const(m_keyFields))
         key.append(FieldByName(name).Value());
@@ -255,7 +255,7 @@ void TDataset::MasterChanged()
 {
     if (!Active() || CurrentParams() == m_openedParams)
         return;
-    CheckBrowseMode();
+    PostForMove();
     ReadRows();
     ShowFirstRow();
 }
@@ -287,7 +287,7 @@ void TDataset::SetSortFields(const QList<TSortField> &fields)
             FieldByName(sort.FieldName);
     }
     if (Active())
-        CheckBrowseMode();
+        PostForMove();
     m_sortFields = fields;
     if (!Active())
         return;
@@ -337,7 +337,7 @@ void TDataset::SetRecNo(int row)
 {
     CheckActive();
     const int target = row >= 0 && row < RecordCount() ? m_order[size_t(row)] : -1;
-    CheckBrowseMode();
+    PostForMove();
     if (target >= 0)
         MoveTo(PositionOf(target));
 }
@@ -345,7 +345,7 @@ void TDataset::SetRecNo(int row)
 void TDataset::First()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     MoveTo(0);
     m_bof = true;
     m_eof = IsEmpty();
@@ -354,7 +354,7 @@ void TDataset::First()
 void TDataset::Last()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     MoveTo(RecordCount() - 1);
     m_eof = true;
     m_bof = IsEmpty();
@@ -363,7 +363,7 @@ void TDataset::Last()
 void TDataset::Next()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     if (m_current >= RecordCount() - 1)
         m_eof = true;
     else
@@ -373,7 +373,7 @@ void TDataset::Next()
 void TDataset::Prior()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     if (m_current <= 0)
         m_bof = true;
     else
@@ -391,7 +391,7 @@ bool TDataset::Locate(const QStringList &fieldNames, const QVariantList &values,
                           options.testFlag(TLocateOption::CaseInsensitive),
                           options.testFlag(TLocateOption::PartialKey));
     }
-    CheckBrowseMode();
+    PostForMove();
     if (!std::all_of(keys.begin(), keys.end(), [](const TLocateKey &key) { return key.CanMatch(); }))
         return false;
     for (int row = 0; row < RecordCount(); ++row) {
@@ -411,7 +411,7 @@ bool TDataset::Locate(const QStringList &fieldNames, const QVariantList &values,
 void TDataset::Insert()
 {
     CheckActive();
-    CheckBrowseMode();
+    PostForMove();
     m_beforeInsert = m_current;
     m_buffer = QVariantList(FieldCount());
     m_order.push_back(-1);
@@ -491,7 +491,7 @@ void TDataset::Delete()
     Cancel();
     if (IsEmpty())
         throw DatabaseError(QStringLiteral("Die Datenmenge ist leer: es gibt nichts zu löschen."));
-    DetailsCheckBrowseMode();
+    DetailsFinishEdit(true);
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
     WriteRow(m_updateObject->DeleteSQL, m_store.Row(m_order[size_t(m_current)]), true);
@@ -534,23 +534,38 @@ bool TDataset::Modified() const
 
 void TDataset::CheckBrowseMode()
 {
+    FinishEdit(false);
+}
+
+void TDataset::PostForMove()
+{
+    FinishEdit(true);
+}
+
+// After a move nothing counts as unsaved any more, so what the move posted is committed at once;
+// else the program's end would roll it back without a question.
+void TDataset::FinishEdit(bool moving)
+{
     if (!Active())
         return;
-    DetailsCheckBrowseMode();
+    DetailsFinishEdit(moving);
     if (!Editing())
         return;
     UpdateRecord();
-    if (m_modified)
-        Post();
-    else
+    if (!m_modified) {
         Cancel();
+        return;
+    }
+    Post();
+    if (moving && OnMovePosted)
+        OnMovePosted();
 }
 
-void TDataset::DetailsCheckBrowseMode()
+void TDataset::DetailsFinishEdit(bool moving)
 {
     for (const QPointer<TDataset> &detail : std::as_const(m_details)) {
         if (detail)
-            detail->CheckBrowseMode();
+            detail->FinishEdit(moving);
     }
 }
 

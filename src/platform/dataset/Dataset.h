@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TLocateOptions)
 // A query whose rows are read at once and held in memory, with a current row that controls and
 // code read and write through its fields. Changes are written back row by row through the update
 // object's statements as soon as a row is posted; the connection's commit makes them permanent.
-// Moving to another row first posts a pending change. A query with a master source reads its rows
-// again whenever the master's current row changes, its parameters taking the master's values of
-// the same names.
+// Moving to another row first posts a pending change and calls OnMovePosted. A query with a master source
+// reads its rows again whenever the master's current row changes, its parameters taking the master's values
+// of the same names.
 class TDataset : public QObject {
     Q_OBJECT
 
@@ -98,10 +99,14 @@ public:
     void Delete();
     // Whether the current row has changes not yet posted, typed text of a focused control included.
     bool Modified() const;
-    // Posts a pending change (or drops an unchanged new row), the details' first.
+    // Posts a pending change (or drops an unchanged new row), the details' first. Nothing is
+    // committed: the program posts and then commits itself.
     void CheckBrowseMode();
     // Lets the attached controls write their texts into the fields.
     void UpdateRecord();
+    // Runs after a move of the cursor (a look-up, a re-sort, a row click, a master's row change)
+    // has posted a pending change of this data set.
+    std::function<void()> OnMovePosted;
 
     // Stops and restarts the updates of controls and details; calls nest.
     void DisableControls();
@@ -140,7 +145,11 @@ private:
     int PositionOf(int storeRow) const;
     void MoveTo(int row);
     void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);
-    void DetailsCheckBrowseMode();
+    // A move of the cursor, or of the master's, posts a pending change first, the details' first,
+    // and calls OnMovePosted after each post.
+    void PostForMove();
+    void FinishEdit(bool moving);
+    void DetailsFinishEdit(bool moving);
     void DetailsMasterChanged();
     void MasterChanged();
     void NotifyDataSetChanged();
