@@ -30,13 +30,18 @@ void Invert(TByteMatrix &matrix, const QList<QPoint> &cells)
         matrix.Set(cell.x(), cell.y(), matrix.Get(cell.x(), cell.y()) == 0);
 }
 
-// The format information next to the top-left position detection pattern, as (x, y).
+// The fifteen format information cells next to the top-left position detection pattern, as (x, y):
+// column 8 down to row 8, then row 8 left of it, skipping the timing patterns. The corner (8, 8)
+// appears once, so that inverting the list spoils every cell.
 QList<QPoint> FormatCellsTopLeft()
 {
     QList<QPoint> cells;
     for (int i = 0; i <= 8; ++i)
         if (i != 6)
-            cells << QPoint(8, i) << QPoint(i, 8);
+            cells << QPoint(8, i);
+    for (int i = 0; i < 8; ++i)
+        if (i != 6)
+            cells << QPoint(i, 8);
     return cells;
 }
 
