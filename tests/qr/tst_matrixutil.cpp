@@ -31,8 +31,7 @@ void Invert(TByteMatrix &matrix, const QList<QPoint> &cells)
 }
 
 // The fifteen format information cells next to the top-left position detection pattern, as (x, y):
-// column 8 down to row 8, then row 8 left of it, skipping the timing patterns. The corner (8, 8)
-// appears once, so that inverting the list spoils every cell.
+// column 8 down to row 8, then row 8 left of it, skipping the timing patterns; each cell once.
 QList<QPoint> FormatCellsTopLeft()
 {
     QList<QPoint> cells;
@@ -44,6 +43,10 @@ QList<QPoint> FormatCellsTopLeft()
             cells << QPoint(i, 8);
     return cells;
 }
+
+// More cells than the format code corrects (three), and fewer than all fifteen: the inverse of a
+// format word is another valid format word, so inverting every cell would not spoil a copy.
+constexpr int kSpoiltFormatCells = 5;
 
 // The other copy, split between the top-right and the bottom-left patterns.
 QList<QPoint> FormatCellsElsewhere(int size)
@@ -160,9 +163,9 @@ void MatrixUtilTest::eachCopyOfFormatAndVersionSuffices()
     const int size = code.MatrixWidth;
 
     if (spoilt == "format top-left")
-        Invert(code.Matrix, FormatCellsTopLeft());
+        Invert(code.Matrix, FormatCellsTopLeft().first(kSpoiltFormatCells));
     else if (spoilt == "format elsewhere")
-        Invert(code.Matrix, FormatCellsElsewhere(size));
+        Invert(code.Matrix, FormatCellsElsewhere(size).first(kSpoiltFormatCells));
     else
         Invert(code.Matrix, VersionCells(size, spoilt == "version bottom-left"));
 
