@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 class DBControlsTest : public QObject {
     Q_OBJECT
@@ -141,7 +142,70 @@ private slots:
         remark->moveCursor(QTextCursor::Start);
         remark->insertPlainText(QString(60, 'b'));
         QCOMPARE(remark->toPlainText(), QString(50, 'b') + QString(200, 'a'));
-        QCOMPARE(type->lineEdit()->maxLength(), 30);
+        Type(type->lineEdit(), QString(35, 'y'));
+        QCOMPARE(type->currentText(), QString(30, 'y'));
+    }
+
+    // A column holds characters, so an emoji (two UTF-16 units) counts once: a stored text of the
+    // full length shows whole, and typing or pasting keeps to the length without splitting one.
+    void lengthCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("length");
+        QTest::newRow("line edit") << "edit"
+                                   << "NAME" << 30;
+        QTest::newRow("memo") << "memo"
+                              << "BEMERKUNG" << 250;
+        QTest::newRow("combo box") << "combo"
+                                   << "BRILLENART" << 30;
+    }
+
+    void lengthCountsCharacters()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(int, length);
+        const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+        TDataSource &source = field == "BRILLENART" ? m_daba->auftrag_datasource : m_daba->kunden_datasource;
+        std::function<QString()> text;
+        std::function<void(const QString &)> replace;
+        std::function<void(const QString &)> append;
+        if (control == "memo") {
+            auto *memo = Add<TDBMemo>(source, field);
+            text = [memo] { return memo->toPlainText(); };
+            replace = [memo](const QString &typed) {
+                memo->selectAll();
+                memo->insertPlainText(typed);
+            };
+            append = [memo](const QString &typed) {
+                memo->moveCursor(QTextCursor::End);
+                memo->insertPlainText(typed);
+            };
+        } else {
+            auto *edit = control == "edit" ? Add<TDBLineEdit>(source, field)
+                                           : Add<TDBComboBox>(source, field)->lineEdit();
+            text = [edit] { return edit->text(); };
+            replace = [edit](const QString &typed) {
+                edit->selectAll();
+                edit->insert(typed);
+            };
+            append = [edit](const QString &typed) {
+                edit->end(false);
+                edit->insert(typed);
+            };
+        }
+        TDataset &query = *source.DataSet();
+        query.Edit();
+        query.FieldByName(field).SetValue(emoji.repeated(length));
+        QCOMPARE(text(), emoji.repeated(length));
+        append("x");
+        QCOMPARE(text(), emoji.repeated(length));
+        replace(emoji.repeated(length + 3));
+        QCOMPARE(text(), emoji.repeated(length));
+        replace(QString("ab") + emoji);
+        append(emoji.repeated(length));
+        QCOMPARE(text(), QString("ab") + emoji.repeated(length - 2));
     }
 
     void disabledSourceShowsNothing()

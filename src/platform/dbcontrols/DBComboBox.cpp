@@ -57,7 +57,8 @@ void TDBComboBox::ShowField()
     setEnabled(m_link.CanModify());
     const QString text = field ? field->Text() : QString();
     if (lineEdit()) {
-        lineEdit()->setMaxLength(field && field->Size() > 0 ? field->Size() : 32767);
+        m_limit.SetLimit(field ? field->Size() : 0);
+        lineEdit()->setValidator(&m_limit);
         setEditText(text);
     } else {
         setCurrentIndex(findText(text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbcontrols/FieldDataLink.h"
+#include "platform/dbcontrols/TextLimit.h"
 
 #include <QComboBox>
 
@@ -37,4 +38,5 @@ private:
     void WriteField();
 
     TFieldDataLink m_link;
+    TTextLimit m_limit;
 };

@@ -12,6 +12,7 @@ const int kUnlimited = 32767;
 
 TDBLineEdit::TDBLineEdit(QWidget *parent) : QLineEdit(parent), m_link(this)
 {
+    setValidator(&m_limit);
     m_link.OnDataChange = [this] { ShowField(); };
     m_link.OnUpdateData = [this] { WriteField(); };
     connect(this, &QLineEdit::textEdited, &m_link, Guarded([this] { m_link.UserChanged(); }));
@@ -39,8 +40,8 @@ void TDBLineEdit::ShowField()
         clear();
         return;
     }
-    const bool text = field->DataType() == TFieldType::String && field->Size() > 0;
-    setMaxLength(text ? field->Size() : kUnlimited);
+    m_limit.SetLimit(field->DataType() == TFieldType::String ? field->Size() : 0);
+    setMaxLength(kUnlimited);
     setInputMask(TFieldText::InputMask(EditMaskFor(*field)));
     setAlignment(field->Alignment() & Qt::AlignHorizontal_Mask);
     setText(field->Text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbcontrols/FieldDataLink.h"
+#include "platform/dbcontrols/TextLimit.h"
 
 #include <QLineEdit>
 
@@ -31,4 +32,5 @@ private:
     void WriteField();
 
     TFieldDataLink m_link;
+    TTextLimit m_limit;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Guard.h"
 #include "platform/dataset/DataField.h"
+#include "platform/dbcontrols/TextLimit.h"
 
 #include <QFocusEvent>
 #include <QTextCursor>
@@ -41,11 +42,12 @@ void TDBMemo::ContentsChanged(int position, int, int added)
     if (m_showing || toPlainText() == m_text)
         return;
     const TDataField *field = m_link.Field();
-    const int excess = field && field->Size() > 0 ? int(toPlainText().size()) - field->Size() : 0;
-    if (excess > 0) {
+    const int end = position + added;
+    const qsizetype from = TTextLimit::CutFrom(toPlainText(), position, end, field ? field->Size() : 0);
+    if (from < end) {
         QTextCursor cursor(document());
-        cursor.setPosition(position + added - std::min(excess, added));
-        cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+        cursor.setPosition(int(from));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
         m_showing = true;
         cursor.removeSelectedText();
         m_showing = false;
