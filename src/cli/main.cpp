@@ -4,10 +4,10 @@
 #include "InitDbCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Utf8Codeset.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     UseUtf8Codeset();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseRegionalSettings();
     QTextStream out(stdout);
     QTextStream err(stderr);
 
