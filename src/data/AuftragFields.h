@@ -3,7 +3,8 @@
 #include "ReservedFields.h"
 
 // The columns of AUFTRAGTAB in table order, each as F(name, type, length, label, mask, format, alignment).
-// TDaba makes the persistent fields auftrag_query<name> of them.
+// TDaba makes a persistent field of each, named auftrag_query + column: auftrag_queryANR,
+// auftrag_queryADDR, auftrag_queryGLASBEZEICHR and so on.
 #define TARVIX_AUFTRAG_FIELDS(F)                                                                             \
     F(ANR, Integer, 0, "Auftragsnr", "", "", kLinks)                                                         \
     F(KNR, Integer, 0, "Kundennr", "", "", kLinks)                                                           \

@@ -23,7 +23,10 @@ struct TDabaStartup {
     bool DabaExistsOk = false;
 };
 
-// Every query of the data module, each with its update object and data source.
+// Every query of the data module, each with its update object and data source, named query name +
+// part: kunden_query, kunden_updatesql, kunden_datasource, auftrag_query and so on. The persistent
+// fields of the customer and order queries are named query + column: kunden_queryNAME,
+// auftrag_queryADDR (tables in KundenFields.h and AuftragFields.h).
 // clang-format off
 #define TARVIX_DABA_QUERIES(Q) \
     Q(kunden) \

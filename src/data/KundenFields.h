@@ -3,7 +3,8 @@
 #include "ReservedFields.h"
 
 // The columns of KUNDENTAB in table order, each as F(name, type, length, label, mask, format, alignment).
-// TDaba makes the persistent fields kunden_query<name> of them.
+// TDaba makes a persistent field of each, named kunden_query + column: kunden_queryKNR,
+// kunden_queryNAME, kunden_queryGEBDATUM and so on.
 #define TARVIX_KUNDEN_FIELDS(F)                                                                              \
     F(KNR, Integer, 0, "Kundennr", "", "", kLinks)                                                           \
     F(ANREDE, String, 10, "Anrede", "", "", kStandard)                                                       \
