@@ -32,6 +32,14 @@ class InitDbTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // CTest names the build folder that holds tarvix-cli; run by hand, the test needs it too.
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("TARVIX_TEST_BINARY_DIR"))
+            QSKIP("TARVIX_TEST_BINARY_DIR is not set: run through ctest, or set it to the build folder "
+                  "that holds src/cli/tarvix-cli");
+    }
+
     void createsDatabaseButNeverOverwrites()
     {
         TempHome home;
