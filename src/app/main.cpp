@@ -2,9 +2,11 @@
 #include "app/AppObjects.h"
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
+#include "app/SignalShutdown.h"
 #include "platform/Application.h"
 #include "platform/ScreenGrab.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Utf8Codeset.h"
 
 #include <QTimer>
@@ -48,6 +50,8 @@ int main(int argc, char **argv)
     if (guarded == SingleInstance::Result::Failed)
         guard.reportFailure();
 
+    // Before the start-up connects: the database client chains the handler it finds.
+    TTerminationSignals termination([] { ShutDownOnSignal(Forms().FRM_Main); });
     int result = 0;
     {
         TAppObjects objects;

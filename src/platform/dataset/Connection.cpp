@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/BusyCursor.h"
+#include "platform/dataset/FirebirdClient.h"
 #include "platform/dataset/SqlParams.h"
 
 #include <QAtomicInt>
@@ -55,6 +56,8 @@ void TConnection::Connect()
     db.setPassword(m_password);
     db.setConnectOptions(m_connectOptions);
     TBusyCursor busy;
+    if (m_driver == QLatin1String("QIBASE"))
+        TFirebirdClient::PrepareAttach();
     if (!db.open())
         throw DatabaseError(QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2")
                                 .arg(m_databaseName, errorText(db.lastError())));

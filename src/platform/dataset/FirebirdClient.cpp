@@ -1,9 +1,11 @@
 #include "FirebirdClient.h"
 
 #include "platform/AppError.h"
+#include "platform/TerminationSignals.h"
 
 #include <QFileInfo>
 #include <QLibrary>
+#include <cerrno>
 #include <ibase.h>
 #include <memory>
 
@@ -60,6 +62,13 @@ QString quoted(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// Asked before the client shuts down its connections; a shutdown because of a signal is refused,
+// every other one (the program's exit) goes ahead.
+int refuseSignalShutdown(const int reason, const int, void *)
+{
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+
 } // namespace
 
 bool TFirebirdClient::Load(const QString &folder, const QString &libraryName)
@@ -81,9 +90,23 @@ void TFirebirdClient::CreateDatabase(const QString &access, const QString &user,
     ISC_STATUS_ARRAY status = {};
     isc_db_handle database = 0;
     isc_tr_handle transaction = 0;
+    PrepareAttach();
     execute(status, &database, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
     if (failed(status))
         throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2")
                                 .arg(access, statusText(status)));
     detach(status, &database);
+}
+
+void TFirebirdClient::PrepareAttach()
+{
+    static bool signalsLeftToProgram = false;
+    if (TTerminationSignals::Installed() && !signalsLeftToProgram) {
+        const auto shutdownCallback = resolve<decltype(&fb_shutdown_callback)>("fb_shutdown_callback");
+        ISC_STATUS_ARRAY status = {};
+        shutdownCallback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr);
+        signalsLeftToProgram = !failed(status);
+    }
+    // The client loops while errno reports an interrupted call, even after the call has succeeded.
+    errno = 0;
 }

@@ -12,4 +12,8 @@ public:
     // Creates an empty UTF-8 database at a local path or a server's host/port:path; raises
     // DatabaseError with the client's text.
     static void CreateDatabase(const QString &access, const QString &user, const QString &password);
+    // Right before every attach. When the program handles SIGTERM and SIGINT itself, the client
+    // must not act on them: it would close every connection and leave the program running without
+    // its database. Also keeps the client 3.0.11 from spinning in an attach after a signal.
+    static void PrepareAttach();
 };
