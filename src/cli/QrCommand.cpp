@@ -1,16 +1,14 @@
 #include "QrCommand.h"
 
 #include "platform/AppError.h"
-#include "platform/FileErrorText.h"
+#include "platform/FileWrite.h"
 #include "qr/Encoder.h"
 #include "qr/QRCodeRenderer.h"
 #include "qr/QRCodeSymbol.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <optional>
 
@@ -240,39 +238,6 @@ QByteArray PngData(const TQRCodeSymbol &symbol, int scale)
     return data;
 }
 
-// Each returns why the write failed, in German, or nothing.
-std::optional<QString> WriteInPlace(const QString &fileName, const QByteArray &data)
-{
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush())
-        return std::nullopt;
-    return FileErrorText::fromDevice(file);
-}
-
-// Flushed before the commit, which in Qt 6.4 misses a failure to flush the buffered data and would put
-// the incomplete file in place; without a commit the new file is discarded.
-std::optional<QString> WriteAtomically(const QString &fileName, const QByteArray &data)
-{
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() && file.commit())
-        return std::nullopt;
-    return FileErrorText::fromDevice(file);
-}
-
-// A file is replaced only once its successor is complete, so that a failed write never leaves half
-// a file. Anything else that exists, such as a device, is written to as it is: a file put in its
-// place would replace it.
-void WriteFile(const QString &fileName, const QByteArray &data)
-{
-    const QFileInfo target(fileName);
-    const bool inPlace = target.exists() && !target.isFile();
-    const std::optional<QString> failure =
-        inPlace ? WriteInPlace(fileName, data) : WriteAtomically(fileName, data);
-    if (failure)
-        throw AppError(
-            QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, *failure));
-}
-
 } // namespace
 
 int RunQrCommand(CommandContext &context)
@@ -287,7 +252,7 @@ int RunQrCommand(CommandContext &context)
             options.Text ? DecodeUtf8(*options.Text, QStringLiteral("Der Text")) : ReadStandardInput();
         const TQRCodeSymbol symbol = BuildSymbol(text, options);
         if (options.PngFile)
-            WriteFile(*options.PngFile, PngData(symbol, options.Scale));
+            WriteWholeFile(*options.PngFile, PngData(symbol, options.Scale));
         if (options.Matrix || !options.PngFile)
             PrintMatrix(text, symbol, context.out);
         return 0;

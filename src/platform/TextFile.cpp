@@ -2,13 +2,11 @@
 
 #include "platform/AppError.h"
 #include "platform/FileErrorText.h"
+#include "platform/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace TextFile {
 
@@ -38,24 +36,6 @@ namespace {
     throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reason));
 }
 
-[[noreturn]] void throwWriteError(const QString &fileName, const QString &reason)
-{
-    throw FileError(
-        QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(fileName, reason));
-}
-
-// QSaveFile refuses these two before any system call, with English texts of its own.
-QString refusedTarget(const QString &fileName)
-{
-    const QFileInfo target(fileName);
-    if (target.isDir())
-        return FileErrorText::fromErrno(EISDIR);
-    if (target.exists() &&
-        ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), W_OK, AT_EACCESS) != 0)
-        return FileErrorText::fromErrno(errno);
-    return {};
-}
-
 } // namespace
 
 std::optional<Content> read(const QString &fileName)
@@ -80,14 +60,7 @@ void write(const QString &fileName, const QString &text, TextEncoding encoding)
 {
     if (!TextFileCodec::canEncode(text, encoding))
         encoding = TextEncoding::Utf8;
-    if (const QString refused = refusedTarget(fileName); !refused.isEmpty())
-        throwWriteError(fileName, refused);
-    QSaveFile file(fileName);
-    // Flushed before the commit: in Qt 6.4 the commit misses a failed flush of the buffered bytes and
-    // would put the incomplete file in place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(TextFileCodec::encode(text, encoding)) < 0 ||
-        !file.flush() || !file.commit())
-        throwWriteError(fileName, FileErrorText::fromDevice(file));
+    WriteWholeFile(fileName, TextFileCodec::encode(text, encoding));
 }
 
 } // namespace TextFile
