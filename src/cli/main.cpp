@@ -4,10 +4,12 @@
 #include "InitDbCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
+#include "platform/FileErrorText.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Utf8Codeset.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -31,6 +33,18 @@ void printUsage(QTextStream &out)
     for (const CommandEntry &command : kCommands)
         out << "  " << QString::fromLatin1(command.name).leftJustified(12) << command.help << '\n';
     out << "  " << QStringLiteral("--version").leftJustified(12) << "Version ausgeben\n";
+}
+
+// A failed write of the output (a full disk, a closed pipe) fails the command, whatever it answered.
+int finishOutput(QTextStream &out, QTextStream &err, int status)
+{
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    err << "Die Ausgabe kann nicht geschrieben werden: " << FileErrorText::fromErrno(errno ? errno : EIO)
+        << '\n';
+    return 1;
 }
 
 } // namespace
@@ -59,7 +73,7 @@ int main(int argc, char **argv)
             for (int i = 2; i < argc; ++i)
                 argBytes += QByteArray(argv[i]);
             CommandContext context{args, out, err, argBytes};
-            return command.run(context);
+            return finishOutput(out, err, command.run(context));
         }
     }
     err << "Unbekannter Befehl: " << name << '\n';

@@ -126,6 +126,7 @@ private slots:
     void printsAMatrixThatReadsBack();
     void writesAPngThatReadsBack();
     void reportsAFullDevice();
+    void reportsAFullStandardOutput();
     void keepsTheOldFileWhenAWriteFails();
     void reportsErrorsInGerman_data();
     void reportsErrorsInGerman();
@@ -232,6 +233,24 @@ void QrCommandTest::reportsAFullDevice()
              qPrintable(run.Err));
     QVERIFY(QFileInfo(device).exists());
     QVERIFY(!QFileInfo(device).isFile());
+}
+
+// The matrix on a standard output that takes nothing: the command fails instead of reporting success.
+void QrCommandTest::reportsAFullStandardOutput()
+{
+    QTemporaryDir dir;
+    const QString device = FullDevice(dir);
+    if (device.isEmpty())
+        QSKIP("This machine lets no device be made.");
+    QProcess process;
+    process.setStandardOutputFile(device);
+    process.start(CliPath(), {"qr", "--matrix", "Brillenpass"});
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("Die Ausgabe kann nicht geschrieben werden: kein Speicherplatz mehr frei"),
+             qPrintable(err));
 }
 
 // A write that fails part way, here beyond the file size the run may write, leaves the existing file
