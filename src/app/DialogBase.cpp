@@ -1,5 +1,6 @@
 #include "DialogBase.h"
 
+#include "app/ScreenPlacement.h"
 #include "config/AppEnvironment.h"
 #include "config/INIWindowsObject.h"
 #include "config/Mandant.h"
@@ -15,7 +16,7 @@ constexpr int kBottomHeight = 60;
 
 TDialogBase::TDialogBase(QWidget *parent, const QString &caption, const QSize &clientSize,
                          const Placement &placement)
-    : QDialog(parent), m_keepsSize(placement.keepsSize)
+    : QDialog(parent), m_keepsSize(placement.keepsSize), m_designSize(clientSize)
 {
     setWindowTitle(caption);
     Qt::WindowFlags flags =
@@ -50,16 +51,13 @@ void TDialogBase::FormCreate(const Placement &placement)
     // The dialog keeps its designed place when its section is malformed; that is reported once.
     if (!RunGuarded([&] { m_placement = std::make_unique<TINIWindowsObject>(file, placement.section); }))
         return;
-    move(m_placement->Get_xpos(), m_placement->Get_ypos());
-    if (m_keepsSize)
-        ApplyStoredSize(this, *m_placement);
+    ApplyPlacement(*m_placement);
 }
 
-void TDialogBase::ApplyStoredSize(QWidget *window, const TINIWindowsObject &placement)
+void TDialogBase::ApplyPlacement(const TINIWindowsObject &placement)
 {
-    const int width = placement.Get_width() != 0 ? placement.Get_width() : window->width();
-    const int height = placement.Get_height() != 0 ? placement.Get_height() : window->height();
-    window->resize(width, height);
+    const QSize stored = m_keepsSize ? QSize(placement.Get_width(), placement.Get_height()) : QSize();
+    PlaceOnScreen(this, QPoint(placement.Get_xpos(), placement.Get_ypos()), stored, m_designSize);
 }
 
 void TDialogBase::FormDestroy()

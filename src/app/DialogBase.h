@@ -34,8 +34,9 @@ public:
     // and runs no close step, which would repeat the shutdown's questions on closed queries.
     void ProgramEnds() { m_programEnds = true; }
 
-    // Gives the window the stored width and height; a stored 0 keeps the current value.
-    static void ApplyStoredSize(QWidget *window, const TINIWindowsObject &placement);
+    // Moves the dialog to the stored place and gives a resizable one the stored size, so that the
+    // user can reach it (ScreenPlacement.h); a stored size of 0 or less means the designed one.
+    void ApplyPlacement(const TINIWindowsObject &placement);
 
 protected:
     // Called each time the dialog is shown, after the status has been set; for the dialog's filling.
@@ -62,6 +63,7 @@ private:
 
     std::unique_ptr<TINIWindowsObject> m_placement;
     bool m_keepsSize = false;
+    QSize m_designSize;
     bool m_programEnds = false;
     GradientPanel *m_background = nullptr;
     GradientPanel *m_bottom = nullptr;

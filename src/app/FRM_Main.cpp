@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/ImageModule.h"
 #include "app/Meldung.h"
+#include "app/ScreenPlacement.h"
 #include "app/Startup.h"
 #include "config/AppEnvironment.h"
 #include "config/Dlg_Info.h"
@@ -375,8 +376,9 @@ void TFRM_Main::OpenDatabase()
 
 void TFRM_Main::ReadMainPlacement()
 {
+    // The stored size is not used: the window has its designed size.
     const TINIWindowsObject MainINIWinObject(mainINIFile(), QStringLiteral("Settings"));
-    move(MainINIWinObject.Get_xpos(), MainINIWinObject.Get_ypos());
+    PlaceOnScreen(this, QPoint(MainINIWinObject.Get_xpos(), MainINIWinObject.Get_ypos()), QSize(), size());
 }
 
 // ---- First activation ----------------------------------------------------------------------------
@@ -410,25 +412,21 @@ void TFRM_Main::ReopenWindows()
     const TAppEnvironment &env = AppEnvironment();
     const QString folder = env.AppDataPath() + env.Get_MandantDirname(Mandant().MandantData.MandantNummer);
     struct Reopen {
-        QDialog *dialog;
+        TDialogBase *dialog;
         QString file;
         QString section;
-        bool keepsSize;
     };
     const Reopen windows[] = {
-        {Forms().Dlg_KundenEdit, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenEdit"), false},
-        {Forms().Dlg_Kundenliste, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenList"), true},
-        {Forms().Dlg_AuftragEdit, env.Get_AuftragINIDateiname(), QStringLiteral("SettingsAuftragEdit"),
-         false},
+        {Forms().Dlg_KundenEdit, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenEdit")},
+        {Forms().Dlg_Kundenliste, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenList")},
+        {Forms().Dlg_AuftragEdit, env.Get_AuftragINIDateiname(), QStringLiteral("SettingsAuftragEdit")},
     };
     RunGuarded([&] {
         for (const Reopen &window : windows) {
             const TINIWindowsObject placement(folder + window.file, window.section);
             if (!window.dialog || placement.Get_status() != 1)
                 continue;
-            window.dialog->move(placement.Get_xpos(), placement.Get_ypos());
-            if (window.keepsSize)
-                TDialogBase::ApplyStoredSize(window.dialog, placement);
+            window.dialog->ApplyPlacement(placement);
             window.dialog->show();
         }
     });

@@ -2,6 +2,7 @@
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
 #include "app/Meldung.h"
+#include "app/ScreenPlacement.h"
 #include "config/Dlg_Info.h"
 #include "config/Dlg_MandantEdit.h"
 #include "config/Mandant.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -113,7 +115,7 @@ private Q_SLOTS:
         QSize designed;
         {
             TAppObjects objects;
-            Forms().Dlg_Kundenliste->resize(900, 600);
+            Forms().Dlg_Kundenliste->resize(700, 500);
             designed = Forms().Dlg_KundenEdit->size();
         }
         TempHome::writeFile(
@@ -122,7 +124,7 @@ private Q_SLOTS:
                 .replace("[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=0\r\nheight=0",
                          "[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=999\r\nheight=999"));
         TAppObjects objects;
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 500));
         QCOMPARE(Forms().Dlg_KundenEdit->size(), designed);
     }
 
@@ -130,10 +132,96 @@ private Q_SLOTS:
     {
         TempHome home;
         TempHome::writeFile(home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
-                            "[SettingsKundenList]\r\nwidth=900\r\nheight=0\r\n");
+                            "[SettingsKundenList]\r\nwidth=700\r\nheight=0\r\n");
         MessageBox::Recorder boxes;
         TAppObjects objects;
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 561));
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 561));
+    }
+
+    void reachableGeometry_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("placed");
+        // The primary screen 1920 by 1080, a second one 1280 by 1024 left of it; designed size 600 by 400.
+        QTest::newRow("on the primary screen")
+            << QPoint(100, 50) << QSize(700, 500) << QRect(100, 50, 700, 500);
+        QTest::newRow("on the second screen")
+            << QPoint(-1200, 100) << QSize(700, 500) << QRect(-1200, 100, 700, 500);
+        QTest::newRow("across both") << QPoint(-300, 100) << QSize(700, 500) << QRect(-300, 100, 700, 500);
+        QTest::newRow("partly off at the right")
+            << QPoint(1800, 100) << QSize(700, 500) << QRect(1800, 100, 700, 500);
+        QTest::newRow("off every screen, right")
+            << QPoint(5000, 300) << QSize(700, 500) << QRect(1220, 300, 700, 500);
+        QTest::newRow("off every screen, above")
+            << QPoint(-5000, -5000) << QSize(700, 500) << QRect(0, 0, 700, 500);
+        QTest::newRow("below the second, beside the primary")
+            << QPoint(-1000, 1030) << QSize(700, 500) << QRect(0, 580, 700, 500);
+        QTest::newRow("top edge above the screen")
+            << QPoint(100, -10) << QSize(700, 500) << QRect(100, 0, 700, 500);
+        QTest::newRow("top edge too low to grab")
+            << QPoint(100, 1070) << QSize(700, 500) << QRect(100, 580, 700, 500);
+        QTest::newRow("10 pixels of the top edge on a screen")
+            << QPoint(-690, 1050) << QSize(700, 500) << QRect(0, 580, 700, 500);
+        QTest::newRow("size 0 is the designed size")
+            << QPoint(100, 50) << QSize(0, 0) << QRect(100, 50, 600, 400);
+        QTest::newRow("negative size") << QPoint(100, 50) << QSize(-5, -300) << QRect(100, 50, 600, 400);
+        QTest::newRow("one side 0") << QPoint(100, 50) << QSize(700, 0) << QRect(100, 50, 700, 400);
+        QTest::newRow("huge: cut and moved onto the screen")
+            << QPoint(100, 50) << QSize(5000, 5000) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("huge on the second screen")
+            << QPoint(-1200, 100) << QSize(5000, 5000) << QRect(-1280, 0, 1280, 1024);
+        QTest::newRow("extreme numbers")
+            << QPoint(2147483000, -2147483000) << QSize(2147483647, 2147483647) << QRect(0, 0, 1920, 1080);
+    }
+
+    void reachableGeometry()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024)};
+        QCOMPARE(ReachableGeometry(pos, size, QSize(600, 400), screens), placed);
+    }
+
+    void storedPlacesOffTheScreenComeBackOntoIt_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QRect>("placed");
+        // The test screen is 800 by 800 pixels.
+        QTest::newRow("off the screen")
+            << QByteArray("xpos=9000\r\nypos=-9000\r\nwidth=700\r\nheight=500") << QRect(100, 0, 700, 500);
+        QTest::newRow("huge") << QByteArray("xpos=10\r\nypos=10\r\nwidth=5000\r\nheight=5000")
+                              << QRect(0, 0, 800, 800);
+        // The designed 860 by 561, cut to the screen.
+        QTest::newRow("negative size")
+            << QByteArray("xpos=10\r\nypos=20\r\nwidth=-5\r\nheight=-7") << QRect(0, 20, 800, 561);
+    }
+
+    void storedPlacesOffTheScreenComeBackOntoIt()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QRect, placed);
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
+                            "[SettingsKundenList]\r\n" + stored +
+                                "\r\nstatus=1\r\n[SettingsKundenEdit]\r\nxpos=-9000\r\nypos=9000\r\n"
+                                "width=-1\r\nheight=99999\r\nstatus=1\r\n");
+        MessageBox::Recorder boxes;
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+        TAppObjects objects;
+        QDialog *list = Forms().Dlg_Kundenliste;
+        QDialog *customer = Forms().Dlg_KundenEdit;
+        const QSize designed(689, 533);
+        QCOMPARE(QRect(list->pos(), list->size()), placed);
+        QCOMPARE(QRect(customer->pos(), customer->size()), QRect(QPoint(0, 800 - 533), designed));
+        // Reopened at the first activation by the same rule.
+        Forms().FRM_Main->show();
+        QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
+        QVERIFY(list->isVisible());
+        QCOMPARE(QRect(list->pos(), list->size()), placed);
+        QVERIFY(customer->isVisible());
+        QCOMPARE(QRect(customer->pos(), customer->size()), QRect(QPoint(0, 800 - 533), designed));
     }
 
     void malformedPlacementKeepsTheDesignedPlace()

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,28 @@ void runUntilTheUserEnds(TFRM_Main *main)
     main->show();
     QTimer::singleShot(0, main, [main] { QTest::mouseClick(main->BTN_Beenden, Qt::LeftButton); });
     QApplication::exec();
+}
+
+// Presses a mouse button on the widget, moves the mouse by 50, 30 and lets the button go.
+void drag(QWidget *widget, Qt::MouseButton button, const QPoint &from)
+{
+    const QPoint to = from + QPoint(50, 30);
+    QTest::mousePress(widget, button, {}, from);
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, button, {}, to);
+}
+
+// Shows the main window and checks what its first activation reopened: the customer dialog and the
+// customer list at their places, the order dialog not.
+void verifyReopened(const QPoint &customer, const QRect &list)
+{
+    Forms().FRM_Main->show();
+    QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
+    QVERIFY(Forms().Dlg_KundenEdit->isVisible());
+    QCOMPARE(Forms().Dlg_KundenEdit->pos(), customer);
+    QVERIFY(Forms().Dlg_Kundenliste->isVisible());
+    QCOMPARE(QRect(Forms().Dlg_Kundenliste->pos(), Forms().Dlg_Kundenliste->size()), list);
+    QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
 }
 
 // A dialog of the program that notes each run of its close step and whether the queries were open then.
@@ -111,6 +134,34 @@ private Q_SLOTS:
         QVERIFY(boxes.shown.isEmpty());
     }
 
+    void mainWindowStoredOffTheScreenComesOntoIt_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("placed");
+        // The test screen is 800 by 800 pixels, the main window 560 by 350.
+        QTest::newRow("on the screen") << QPoint(40, 30) << QPoint(40, 30);
+        QTest::newRow("off to the right and below") << QPoint(5000, 4000) << QPoint(240, 450);
+        QTest::newRow("off to the left and above") << QPoint(-3000, -2000) << QPoint(0, 0);
+        QTest::newRow("header above the screen") << QPoint(40, -5) << QPoint(40, 0);
+    }
+
+    void mainWindowStoredOffTheScreenComesOntoIt()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, placed);
+        TempHome home;
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI",
+                            QStringLiteral("[Settings]\r\nxpos=%1\r\nypos=%2\r\nwidth=-9\r\nheight=99999\r\n")
+                                .arg(stored.x())
+                                .arg(stored.y())
+                                .toLatin1());
+        MessageBox::Recorder boxes;
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+        TAppObjects objects;
+        QCOMPARE(Forms().FRM_Main->pos(), placed);
+        QCOMPARE(Forms().FRM_Main->size(), QSize(560, 350));
+    }
+
     void malformedNumberEndsTheStartupButNotTheProgram()
     {
         TempHome home;
@@ -169,18 +220,12 @@ private Q_SLOTS:
         TempHome::writeFile(
             home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
             "[SettingsKundenEdit]\r\nxpos=310\r\nypos=220\r\nstatus=1\r\n"
-            "[SettingsKundenList]\r\nxpos=5\r\nypos=6\r\nwidth=900\r\nheight=600\r\nstatus=1\r\n");
+            "[SettingsKundenList]\r\nxpos=5\r\nypos=6\r\nwidth=700\r\nheight=500\r\nstatus=1\r\n");
         TempHome::writeFile(home.userFolder() + "M1/MELVORIS_AUFTVERW.INI",
                             "[SettingsAuftragEdit]\r\nstatus=0\r\n");
         MessageBox::Recorder boxes;
         TAppObjects objects;
-        Forms().FRM_Main->show();
-        QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
-        QVERIFY(Forms().Dlg_KundenEdit->isVisible());
-        QCOMPARE(Forms().Dlg_KundenEdit->pos(), QPoint(310, 220));
-        QVERIFY(Forms().Dlg_Kundenliste->isVisible());
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(900, 600));
-        QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+        verifyReopened(QPoint(310, 220), QRect(5, 6, 700, 500));
     }
 
     void windowsOpenAtTheEndOpenAgainAtTheNextStart()
@@ -199,14 +244,7 @@ private Q_SLOTS:
             runUntilTheUserEnds(Forms().FRM_Main);
         }
         TAppObjects objects;
-        Forms().FRM_Main->show();
-        QTRY_VERIFY(!Forms().FRM_Main->melvoris_proginit);
-        QVERIFY(Forms().Dlg_KundenEdit->isVisible());
-        QCOMPARE(Forms().Dlg_KundenEdit->pos(), QPoint(310, 220));
-        QVERIFY(Forms().Dlg_Kundenliste->isVisible());
-        QCOMPARE(Forms().Dlg_Kundenliste->pos(), QPoint(40, 60));
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 500));
-        QVERIFY(!Forms().Dlg_AuftragEdit->isVisible());
+        verifyReopened(QPoint(310, 220), QRect(40, 60, 700, 500));
     }
 
     void endingTheProgramRunsNoCloseStepOfAnOpenDialog()
@@ -357,15 +395,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(main));
         const QPoint start = main->pos();
 
-        QTest::mousePress(main->BTN_KundenSuche, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseMove(main->BTN_KundenSuche, QPoint(60, 40));
-        QTest::mouseRelease(main->BTN_KundenSuche, Qt::LeftButton, {}, QPoint(60, 40));
+        drag(main->BTN_KundenSuche, Qt::LeftButton, QPoint(10, 10));
         QCOMPARE(main->pos(), start);
 
         // The free area between the buttons; the window follows the mouse until the button is released.
-        QTest::mousePress(main->PAN_Navigation, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseMove(main->PAN_Navigation, QPoint(55, 35));
-        QTest::mouseRelease(main->PAN_Navigation, Qt::LeftButton, {}, QPoint(55, 35));
+        drag(main->PAN_Navigation, Qt::LeftButton, QPoint(5, 5));
         QTRY_COMPARE(main->pos(), start + QPoint(50, 30));
     }
 
@@ -428,10 +462,7 @@ private Q_SLOTS:
             }
         });
         watch.start(0);
-        QWidget *target = main->findChild<QWidget *>(widget);
-        QTest::mousePress(target, button, {}, QPoint(5, 5));
-        QTest::mouseMove(target, QPoint(55, 35));
-        QTest::mouseRelease(target, button, {}, QPoint(55, 35));
+        drag(main->findChild<QWidget *>(widget), button, QPoint(5, 5));
         const bool acted = widget == "IMG_Ende" ? !main->isVisible() : companyShown;
         QCOMPARE(acted, acts);
         // Another button does nothing there, not even move the window as a press on the header would.
