@@ -36,6 +36,11 @@ void TTestDatabase::Seed(const QStringList &statements) const
     connection.Commit();
 }
 
+void TTestDatabase::Attach(TConnection &connection) const
+{
+    connect(connection, m_path);
+}
+
 QVariant TTestDatabase::Committed(const QString &sql) const
 {
     TConnection connection;

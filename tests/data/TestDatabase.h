@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+class TConnection;
+
 // A fresh shop database in a temporary folder of its own, made by the same code as init-db.
 // Seed and Committed work through connections of their own, as another program would: Committed
 // sees only what has been committed.
@@ -16,6 +18,8 @@ public:
 
     // Runs the statements and commits them.
     void Seed(const QStringList &statements) const;
+    // Connects a connection of the test's own, as another workstation's would be.
+    void Attach(TConnection &connection) const;
     // The first value of the first row of a query.
     QVariant Committed(const QString &sql) const;
 

@@ -11,6 +11,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TDatasetState)
+
 class DabaTest : public QObject {
     Q_OBJECT
 
@@ -21,6 +23,17 @@ private:
     TDataset &Query(const QString &table)
     {
         return table == "KUNDENTAB" ? m_daba->kunden_query : m_daba->auftrag_query;
+    }
+
+    void Run(const QString &operation)
+    {
+        TDataset &kunden = m_daba->kunden_query;
+        if (operation == "edit")
+            kunden.Edit();
+        else if (operation == "post")
+            kunden.Post();
+        else
+            kunden.Delete();
     }
 
     int Count(const QString &table, const QString &condition)
@@ -233,35 +246,107 @@ private slots:
         m_daba->daba_connect.Commit();
         QCOMPARE(Count("KUNDENTAB", "KNR = 2"), 1);
         QCOMPARE(Count("KUNDENTAB", "NAME = 'Platte voll'"), 0);
+        kunden.SetLockWait(1);
+        QVERIFY(kunden.Locate({"KNR"}, {1}));
+        kunden.Edit();
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Weiß"));
     }
 
-    void rowChangedMeanwhileIsReported_data()
+    // An edit starts from the row as another workstation has committed it, and keeps its values.
+    void editStartsFromRowAsStored()
     {
-        QTest::addColumn<bool>("remove");
-        QTest::newRow("update") << false;
-        QTest::newRow("delete") << true;
-    }
-
-    void rowChangedMeanwhileIsReported()
-    {
-        QFETCH(bool, remove);
-        m_daba->daba_connect.Execute("UPDATE KUNDENTAB SET KNR = 99 WHERE KNR = 1",
-                                     [](const QString &) { return QVariant(); });
+        m_db->Seed({"UPDATE KUNDENTAB SET NAME = 'Schwarz' WHERE KNR = 1"});
+        m_daba->daba_connect.Commit();
         TDataset &kunden = m_daba->kunden_query;
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Weiß"));
+        kunden.Edit();
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Schwarz"));
+        m_daba->kunden_queryORT->SetValue("Bonn");
+        kunden.Post();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("KUNDENTAB", "NAME = 'Schwarz' AND ORT = 'Bonn'"), 1);
+    }
+
+    void rowGoneMeanwhileIsReported_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<TDatasetState>("state");
+        QTest::newRow("edit of a row deleted elsewhere")
+            << "edit"
+            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse;
+        QTest::newRow("post of a row renumbered elsewhere")
+            << "post"
+            << "UPDATE KUNDENTAB SET KNR = 99 WHERE KNR = 1" << TDatasetState::Edit;
+        QTest::newRow("delete of a row deleted elsewhere")
+            << "delete"
+            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse;
+    }
+
+    void rowGoneMeanwhileIsReported()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, elsewhere);
+        QFETCH(TDatasetState, state);
+        TDataset &kunden = m_daba->kunden_query;
+        if (operation == "post") {
+            kunden.Edit();
+            m_daba->kunden_queryNAME->SetValue("Neu");
+        }
+        m_db->Seed({elsewhere});
         try {
-            if (remove) {
-                kunden.Delete();
-            } else {
-                kunden.Edit();
-                m_daba->kunden_queryNAME->SetValue("Neu");
-                kunden.Post();
-            }
+            Run(operation);
             QFAIL("a statement that found no row passed for done");
         } catch (const DatabaseError &error) {
-            QVERIFY2(error.text().contains("nicht gefunden"), qPrintable(error.text()));
+            QVERIFY2(error.text().startsWith("Datenbankfehler: Der Datensatz wurde nicht gefunden"),
+                     qPrintable(error.text()));
         }
-        QCOMPARE(kunden.State(), remove ? TDatasetState::Browse : TDatasetState::Edit);
+        QCOMPARE(kunden.State(), state);
         QCOMPARE(kunden.RecordCount(), 1);
+    }
+
+    // Two workstations on one database: a row the other has changed and not yet committed makes an
+    // edit, a post or a delete wait, and refuse when the wait runs out; the row stays as it was.
+    // Once the other is done, the same step goes through.
+    void rowHeldElsewhereIsRefusedAfterWait_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<TDatasetState>("state");
+        QTest::newRow("edit") << "edit" << TDatasetState::Browse;
+        QTest::newRow("post") << "post" << TDatasetState::Edit;
+        QTest::newRow("delete") << "delete" << TDatasetState::Browse;
+    }
+
+    void rowHeldElsewhereIsRefusedAfterWait()
+    {
+        QFETCH(QString, operation);
+        QFETCH(TDatasetState, state);
+        TDataset &kunden = m_daba->kunden_query;
+        QCOMPARE(kunden.LockWait(), 10);
+        kunden.SetLockWait(1);
+        if (operation == "post") {
+            kunden.Edit();
+            m_daba->kunden_queryNAME->SetValue("Meins");
+        }
+        TConnection other;
+        m_db->Attach(other);
+        other.Execute("UPDATE KUNDENTAB SET NAME = 'Andere' WHERE KNR = 1",
+                      [](const QString &) { return QVariant(); });
+        try {
+            Run(operation);
+            QFAIL("a row held elsewhere was taken");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.text(), QString("Der Datensatz wird an einem anderen Arbeitsplatz bearbeitet."));
+        }
+        QCOMPARE(kunden.State(), state);
+        QCOMPARE(kunden.RecordCount(), 1);
+        if (operation == "post")
+            QCOMPARE(m_daba->kunden_queryNAME->AsString(), QString("Meins"));
+        other.Rollback();
+        Run(operation);
+        m_daba->daba_connect.Commit();
+        QCOMPARE(Count("KUNDENTAB", "NAME = 'Meins'"), operation == "post" ? 1 : 0);
+        QCOMPARE(Count("KUNDENTAB", "1 = 1"), operation == "delete" ? 0 : 1);
     }
 
     void fieldsMatchSchema_data()

@@ -2,6 +2,8 @@
 #include "TestDatabase.h"
 #include "data/Daba.h"
 #include "platform/AppError.h"
+#include "platform/MessageBox.h"
+#include "platform/dataset/Connection.h"
 #include "platform/dbcontrols/DBComboBox.h"
 #include "platform/dbcontrols/DBDateEdit.h"
 #include "platform/dbcontrols/DBGrid.h"
@@ -97,6 +99,28 @@ private slots:
         m_daba->daba_connect.Commit();
         QVERIFY(name->hasFocus());
         QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 1").toString(), QString("Schmitz"));
+    }
+
+    // Typing into a row that another workstation holds: the box tells why, and the control shows
+    // the field's value again instead of text that no edit will take.
+    void typingIntoRowHeldElsewhereIsUndone()
+    {
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
+        m_daba->kunden_query.SetLockWait(1);
+        TConnection other;
+        m_db->Attach(other);
+        other.Execute("UPDATE KUNDENTAB SET NAME = 'Andere' WHERE KNR = 1",
+                      [](const QString &) { return QVariant(); });
+        Show();
+        name->setFocus();
+        MessageBox::Recorder boxes;
+        QTest::keyClicks(name, "x");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text,
+                 QString("Der Datensatz wird an einem anderen Arbeitsplatz bearbeitet."));
+        QCOMPARE(name->text(), QString("Weiß"));
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QVERIFY(!m_daba->kunden_query.Modified());
     }
 
     void numberShowsFormatAndRefusesText_data()

@@ -5,6 +5,7 @@
 #include "platform/dataset/Connection.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/LocateKey.h"
+#include "platform/dataset/RowProbe.h"
 #include "platform/dataset/SqlParams.h"
 #include "platform/dataset/UpdateSQL.h"
 
@@ -42,9 +43,15 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a.isNull() == b.isNull() && (a.isNull() || a == b);
 }
 
+DatabaseError rowNotFound()
+{
+    return DatabaseError(QStringLiteral("Datenbankfehler: Der Datensatz wurde nicht gefunden; er wurde "
+                                        "inzwischen geändert oder gelöscht."));
+}
+
 } // namespace
 
-TDataset::TDataset(QObject *parent) : QObject(parent)
+TDataset::TDataset(QObject *parent) : QObject(parent), m_lockWait(TRowProbe::kWaitSeconds)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
@@ -203,20 +210,35 @@ void TDataset::ReadRows()
 void TDataset::FillStore(QSqlQuery &query, TColumnStore &store)
 {
     std::vector<TFieldType> types;
-    std::vector<int> columns;
-    const QSqlRecord record = query.record();
-    for (const auto &field : m_fields) {
+    for (const auto &field : m_fields)
         types.push_back(field->DataType());
+    const std::vector<int> columns = ResultColumns(query.record());
+    store.Reset(types);
+    while (query.next())
+        ReadRow(query, columns, store, store.AppendRow());
+    CheckFetched(query);
+}
+
+// The column of a statement's result that feeds each field.
+std::vector<int> TDataset::ResultColumns(const QSqlRecord &record) const
+{
+    std::vector<int> columns;
+    for (const auto &field : m_fields) {
         columns.push_back(record.indexOf(field->FieldName()));
         if (columns.back() < 0)
             throw DatabaseError(QStringLiteral("Feld '%1' nicht gefunden.").arg(field->FieldName()));
     }
-    store.Reset(types);
-    while (query.next()) {
-        const int row = store.AppendRow();
-        for (size_t field = 0; field < columns.size(); ++field)
-            store.SetValue(row, int(field), query.value(columns[field]));
-    }
+    return columns;
+}
+
+void TDataset::ReadRow(const QSqlQuery &query, const std::vector<int> &columns, TColumnStore &store, int row)
+{
+    for (size_t field = 0; field < columns.size(); ++field)
+        store.SetValue(row, int(field), query.value(columns[field]));
+}
+
+void TDataset::CheckFetched(const QSqlQuery &query)
+{
     if (query.lastError().isValid())
         throw DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(query.lastError().text()));
 }
@@ -433,10 +455,36 @@ void TDataset::Edit()
         Insert();
         return;
     }
+    ReadCurrentRowAgain();
     m_buffer = m_store.Row(m_order[size_t(m_current)]);
     m_modified = false;
     m_state = TDatasetState::Edit;
     NotifyState();
+}
+
+// An edit starts from the row as the database holds it now, so that it never writes back values
+// that another workstation has changed meanwhile. The first commit keeps this connection's own
+// uncommitted changes from holding the row; the second lets the transaction see what the other
+// workstation committed while this one waited.
+void TDataset::ReadCurrentRowAgain()
+{
+    if (!m_updateObject || !m_connection)
+        return;
+    m_updateObject->Build(FieldNames());
+    const int storeRow = m_order[size_t(m_current)];
+    const QVariantList row = m_store.Row(storeRow);
+    m_connection->Commit();
+    if (!AwaitRow(row))
+        throw rowNotFound();
+    m_connection->Commit();
+    QSqlQuery query = m_connection->Select(m_updateObject->RefreshSQL.join('\n'), KeyOf(row));
+    const std::vector<int> columns = ResultColumns(query.record());
+    if (!query.next()) {
+        CheckFetched(query);
+        throw rowNotFound();
+    }
+    ReadRow(query, columns, m_store, storeRow);
+    NotifyRecordChanged(nullptr);
 }
 
 void TDataset::Post()
@@ -494,6 +542,8 @@ void TDataset::Delete()
     DetailsFinishEdit(true);
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
+    // This connection's own uncommitted changes of the row would hold it against the wait.
+    m_connection->Commit();
     WriteRow(m_updateObject->DeleteSQL, m_store.Row(m_order[size_t(m_current)]), true);
     m_order.erase(m_order.begin() + m_current);
     m_current = std::min(m_current, RecordCount() - 1);
@@ -502,25 +552,48 @@ void TDataset::Delete()
     NotifyScrolled();
 }
 
-// New values come from the given row values, OLD_ values from the row as it was read. An update or
+// New values come from the given row values, OLD_ values from the row as it was read. The write
+// first waits while another workstation holds the row it finds or the key it writes. An update or
 // delete that finds no row has written nothing, and says so instead of passing for done.
 void TDataset::WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow)
 {
     m_updateObject->Build(FieldNames());
     const int storeRow = m_order[size_t(m_current)];
+    const QVariantList old = storeRow >= 0 ? m_store.Row(storeRow) : QVariantList(FieldCount());
+    if (findsRow && !AwaitRow(old))
+        throw rowNotFound();
+    if (!findsRow || LockStatement(values) != LockStatement(old))
+        AwaitRow(values);
     const int written = m_connection->ExecuteRows(sql.join('\n'), [&](const QString &name) {
-        const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
-        const TDataField *field = FindField(old ? name.mid(kOldPrefix.size()) : name);
+        const bool isOld = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
+        const TDataField *field = FindField(isOld ? name.mid(kOldPrefix.size()) : name);
         if (!field)
             return QVariant();
-        if (old)
-            return storeRow >= 0 ? m_store.Value(storeRow, field->Index()) : QVariant();
-        return values[field->Index()];
+        return isOld ? old[field->Index()] : values[field->Index()];
     });
     if (findsRow && written == 0)
-        throw DatabaseError(
-            QStringLiteral("Datenbankfehler: Der Datensatz wurde nicht gefunden; er wurde inzwischen "
-                           "geändert oder gelöscht."));
+        throw rowNotFound();
+}
+
+// The key values of a row, as the update object's statements ask for them (OLD_ and the key).
+TSqlParams::TBinder TDataset::KeyOf(const QVariantList &row) const
+{
+    return [this, row](const QString &name) {
+        const TDataField *field = FindField(name.mid(kOldPrefix.size()));
+        return field ? row[field->Index()] : QVariant();
+    };
+}
+
+QString TDataset::LockStatement(const QVariantList &row) const
+{
+    return TSqlParams::Inline(m_updateObject->LockSQL.join('\n'), KeyOf(row));
+}
+
+// Waits, at most the lock wait, while another workstation holds the row with the key of the given
+// row; tells whether there is such a row.
+bool TDataset::AwaitRow(const QVariantList &row) const
+{
+    return TRowProbe::Find(m_connection->Database(), LockStatement(row), m_lockWait);
 }
 
 bool TDataset::Modified() const

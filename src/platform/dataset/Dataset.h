@@ -3,6 +3,7 @@
 #include "platform/dataset/ColumnStore.h"
 #include "platform/dataset/DataField.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/dataset/SqlParams.h"
 
 #include <QCollator>
 #include <QHash>
@@ -90,13 +91,20 @@ public:
 
     // Appends an empty row in insert state.
     void Insert();
+    // Reads the current row again from the database, waiting while another workstation holds it,
+    // and puts it into edit state. Raises DatabaseError when the wait runs out or the row is gone;
+    // the row then stays as it was.
     void Edit();
-    // Sends the insert or update statement of the current row at once. A refused statement raises
-    // DatabaseError and leaves the row in its state.
+    // Sends the insert or update statement of the current row at once. A refused statement, or a
+    // row another workstation holds beyond the lock wait, raises DatabaseError and leaves the row in
+    // its state.
     void Post();
     void Cancel();
     // Sends the delete statement of the current row at once.
     void Delete();
+    // How many seconds an edit, a post or a delete waits while another workstation holds the row.
+    void SetLockWait(int seconds) { m_lockWait = seconds; }
+    int LockWait() const { return m_lockWait; }
     // Whether the current row has changes not yet posted, typed text of a focused control included.
     bool Modified() const;
     // Posts a pending change (or drops an unchanged new row), the details' first. Nothing is
@@ -136,6 +144,10 @@ private:
     void ReadRows();
     void ShowFirstRow();
     void FillStore(QSqlQuery &query, TColumnStore &store);
+    std::vector<int> ResultColumns(const QSqlRecord &record) const;
+    static void ReadRow(const QSqlQuery &query, const std::vector<int> &columns, TColumnStore &store,
+                        int row);
+    static void CheckFetched(const QSqlQuery &query);
     void CreateFields(const QSqlRecord &record);
     QVariant ParamValue(const QString &name) const;
     QVariantList CurrentParams() const;
@@ -144,7 +156,11 @@ private:
     void PlaceCurrentSorted();
     int PositionOf(int storeRow) const;
     void MoveTo(int row);
+    void ReadCurrentRowAgain();
     void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);
+    TSqlParams::TBinder KeyOf(const QVariantList &row) const;
+    QString LockStatement(const QVariantList &row) const;
+    bool AwaitRow(const QVariantList &row) const;
     // A move of the cursor, or of the master's, posts a pending change first, the details' first,
     // and calls OnMovePosted after each post.
     void PostForMove();
@@ -176,6 +192,7 @@ private:
     QVariantList m_buffer; // the current row's values while it is edited or inserted
     bool m_modified = false;
     QList<TSortField> m_sortFields;
+    int m_lockWait;
     mutable QCollator m_collator;
     int m_disableCount = 0;
     QVariantList m_openedParams;

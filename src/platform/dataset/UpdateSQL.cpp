@@ -21,6 +21,11 @@ void TUpdateSQL::Build(const QStringList &columns)
                  QStringLiteral("  (%1)").arg(params.join(", "))};
     ModifySQL = QStringList{QStringLiteral("UPDATE %1 SET").arg(m_table)} + assignments + WhereLines();
     DeleteSQL = QStringList{QStringLiteral("DELETE FROM %1").arg(m_table)} + WhereLines();
+    RefreshSQL = QStringList{QStringLiteral("SELECT %1").arg(columns.join(", ")),
+                             QStringLiteral("FROM %1").arg(m_table)} +
+                 WhereLines();
+    LockSQL = QStringList{QStringLiteral("SELECT 1 FROM %1").arg(m_table)} + WhereLines() +
+              QStringList{QStringLiteral("WITH LOCK")};
 }
 
 // A table without a key finds its rows by old values in which NULL matches NULL. The driver cannot

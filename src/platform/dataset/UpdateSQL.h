@@ -21,6 +21,10 @@ public:
     QStringList InsertSQL;
     QStringList ModifySQL;
     QStringList DeleteSQL;
+    // Reads the columns of one row by its old key values.
+    QStringList RefreshSQL;
+    // Finds one row by its old key values and locks it against other writers.
+    QStringList LockSQL;
 
 private:
     QStringList WhereLines() const;

@@ -73,7 +73,9 @@ void TFieldDataLink::UserChanged()
     try {
         field->DataSet().Edit();
     } catch (...) {
+        // The row stays as it was (another workstation holds it, or it is gone): so does the control.
         m_startingEdit = false;
+        Reset();
         throw;
     }
     m_startingEdit = false;

@@ -28,7 +28,8 @@ public:
     bool CanModify() const;
 
     // The user changed the control's text: remembered until written, and the data set goes into
-    // edit state where the source allows it.
+    // edit state where the source allows it. When the data set refuses the edit, the control shows
+    // the field's value again.
     void UserChanged();
     bool Modified() const { return m_modified; }
     // Writes typed text into the field; a refused text raises ConvertError and stays typed.
