@@ -109,6 +109,27 @@ private slots:
         QCOMPARE(m_daba->kunden_queryGEBDATUM->AsDate(), QDate(1970, 5, 1));
     }
 
+    // Typing into a bound edit whose row cannot be put into edit state (the connection is gone):
+    // the box tells why, the row stays as it was, and the edit shows the stored value again.
+    void boundEditWhenEditIsRefused()
+    {
+        auto *name = new TDBLineEdit(m_window.get());
+        m_window->layout()->addWidget(name);
+        name->SetDataSource(&m_daba->kunden_datasource);
+        name->SetDataField("NAME");
+        Show();
+        name->setFocus();
+        m_daba->daba_connect.Disconnect();
+        MessageBox::Recorder boxes;
+
+        QTest::keyClicks(name, "x");
+
+        QVERIFY(!ErrorTexts(boxes).isEmpty());
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(m_daba->kunden_queryNAME->AsString(), QStringLiteral("Weiß"));
+        QCOMPARE(name->text(), QStringLiteral("Weiß"));
+    }
+
     // A button whose handler fails: saving the company data into a file that cannot be replaced.
     void buttonWithFailingHandler()
     {
