@@ -30,6 +30,8 @@ TDialogBase::TDialogBase(QWidget *parent, const QString &caption, const QSize &c
 
     m_background = new GradientPanel(Colors::cornflowerBlue(), Colors::buttonFace(), this);
     m_bottom = new GradientPanel(Colors::buttonFace(), Colors::gold(), this);
+    m_background->setObjectName(QStringLiteral("PAN_Background"));
+    m_bottom->setObjectName(QStringLiteral("PAN_Bottom"));
     if (m_keepsSize)
         resize(clientSize);
     else
@@ -125,9 +127,10 @@ QWidget *TDialogBase::addEditArea(const QRect &geometry)
     return area;
 }
 
-FlatButton *TDialogBase::addBottomButton(const QString &caption, const QRect &geometry)
+FlatButton *TDialogBase::addBottomButton(const QString &name, const QString &caption, const QRect &geometry)
 {
     auto *button = new FlatButton(caption, Colors::cornflowerBlue(), m_bottom);
+    button->setObjectName(name);
     QFont buttonFont(QStringLiteral("Tahoma"));
     buttonFont.setPixelSize(16);
     button->setFont(buttonFont);
@@ -137,7 +140,8 @@ FlatButton *TDialogBase::addBottomButton(const QString &caption, const QRect &ge
 
 FlatButton *TDialogBase::addCloseButton(const QRect &geometry)
 {
-    FlatButton *button = addBottomButton(QStringLiteral("Schliessen"), geometry);
+    FlatButton *button =
+        addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"), geometry);
     connect(button, &FlatButton::clicked, this, &QDialog::close);
     return button;
 }

@@ -48,8 +48,8 @@ protected:
     GradientPanel *bottomPanel() const { return m_bottom; }
     // The edit area on the background panel, in the common edit colour.
     QWidget *addEditArea(const QRect &geometry);
-    // A flat button on the bottom panel: white text on cornflower blue.
-    FlatButton *addBottomButton(const QString &caption, const QRect &geometry);
+    // A flat button on the bottom panel, named for tests and tools: white text on cornflower blue.
+    FlatButton *addBottomButton(const QString &name, const QString &caption, const QRect &geometry);
     // The bottom panel's "Schliessen" button, which closes the dialog.
     FlatButton *addCloseButton(const QRect &geometry);
 

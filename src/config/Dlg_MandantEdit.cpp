@@ -24,10 +24,10 @@ TDlg_MandantEdit::TDlg_MandantEdit(QWidget *parent)
       ui(std::make_unique<Ui::TDlg_MandantEdit>())
 {
     ui->setupUi(addEditArea(QRect(10, 10, 370, 308)));
-    BTN_MandantSpeichern = addBottomButton(QStringLiteral("Speichern"), QRect(10, 10, 180, 40));
-    BTN_MandantSpeichern->setObjectName(QStringLiteral("BTN_MandantSpeichern"));
-    BTN_Schliessen = addBottomButton(QStringLiteral("Schliessen"), QRect(200, 10, 180, 40));
-    BTN_Schliessen->setObjectName(QStringLiteral("BTN_Schliessen"));
+    BTN_MandantSpeichern = addBottomButton(QStringLiteral("BTN_MandantSpeichern"),
+                                           QStringLiteral("Speichern"), QRect(10, 10, 180, 40));
+    BTN_Schliessen = addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"),
+                                     QRect(200, 10, 180, 40));
     connect(BTN_MandantSpeichern, &FlatButton::clicked, this,
             Guarded([this] { BTN_MandantSpeichernClick(); }));
     connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));

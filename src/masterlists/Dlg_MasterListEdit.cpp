@@ -16,10 +16,9 @@ TDlg_MasterListEdit::TDlg_MasterListEdit(QWidget *parent, const TMasterListEditR
     ui->LBX_Liste->setAccessibleName(windowTitle());
     ui->LBL_Eingabe->setText(QString::fromUtf8(row.prompt));
 
-    BTN_Speichern = addBottomButton(QStringLiteral("Speichern"), QRect(10, 10, 160, 40));
-    BTN_Speichern->setObjectName(QStringLiteral("BTN_Speichern"));
+    BTN_Speichern =
+        addBottomButton(QStringLiteral("BTN_Speichern"), QStringLiteral("Speichern"), QRect(10, 10, 160, 40));
     BTN_Schliessen = addCloseButton(QRect(180, 10, 160, 40));
-    BTN_Schliessen->setObjectName(QStringLiteral("BTN_Schliessen"));
     disableListEditing();
 }
 

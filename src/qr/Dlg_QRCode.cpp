@@ -18,7 +18,8 @@ TDlg_QRCode::TDlg_QRCode(QWidget *parent)
     PaintBox1->setGeometry(16, 16, 240, 240);
     PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
     PaintBox1->installEventFilter(this);
-    BTN_Schliessen = addBottomButton(QStringLiteral("Schliessen"), QRect(58, 6, 160, 40));
+    BTN_Schliessen = addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"),
+                                     QRect(58, 6, 160, 40));
     connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
 }
 
