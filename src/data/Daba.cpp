@@ -2,7 +2,10 @@
 
 #include "DabaCheck.h"
 #include "platform/AppError.h"
+#include "platform/WaitNotice.h"
 #include "platform/dataset/FirebirdClient.h"
+
+#include <optional>
 
 namespace {
 
@@ -184,8 +187,13 @@ TDabaStartup TDaba::StartUp(const TDabaZugang &zugang)
     if (!result.DabaTreiberOk)
         return result;
     result.DabaExistsOk = Check_DabaExists(zugang.Zugriff);
-    if (result.DabaExistsOk && TFirebirdClient::Load(zugang.AppPath, zugang.Treibername))
+    if (result.DabaExistsOk && TFirebirdClient::Load(zugang.AppPath, zugang.Treibername)) {
+        // A server can keep the start waiting for seconds; a local file opens at once.
+        std::optional<TWaitNotice> notice;
+        if (TFirebirdClient::IsServerAccess(zugang.Zugriff))
+            notice.emplace(QStringLiteral("Verbinde mit dem Datenbankserver …"));
         Connect(zugang.Zugriff);
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 // The data module through a Firebird server: a private server on the loopback address, reached by
 // the access string host/port:path, as a shop with a server configures it.
+#include "CliRun.h"
 #include "FirebirdTestServer.h"
 #include "TestDatabase.h"
 #include "app/Startup.h"
@@ -9,13 +10,60 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTcpServer>
 #include <QTest>
+
+namespace {
+
+const QString kNotice = QStringLiteral("Verbinde mit dem Datenbankserver …");
+
+// The texts of the wait notices shown while it lives: the notice is gone again before the
+// connection returns, so only its appearance can be seen.
+class NoticeRecorder : public QObject {
+public:
+    NoticeRecorder() { qApp->installEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("WaitNotice"))
+            shown.append(qobject_cast<QLabel *>(watched)->text());
+        return false;
+    }
+};
+
+bool noticeVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->objectName() == QLatin1String("WaitNotice") && window->isVisible();
+    });
+}
+
+// A main INI that names a server on the loopback address.
+void writeServerINI(const TempHome &home, int port, const QString &dataFolder = {})
+{
+    QString ini = QStringLiteral("[DabaServer]\nName=127.0.0.1\nPort=%1\n").arg(port);
+    if (!dataFolder.isEmpty())
+        ini += QStringLiteral("[Datenpfad]\nName=%1\n").arg(dataFolder);
+    TempHome::writeFile(home.userFolder() + "MELVORIS.INI", ini.toUtf8());
+}
+
+// Generous: the connection must give up, not hang for minutes; how fast it is, is not the point.
+const qint64 kGivesUpWithin = 40000;
+
+} // namespace
 
 class DabaServerTest : public QObject {
     Q_OBJECT
 
 private:
     TFirebirdTestServer m_server;
+    // Takes connections (the system completes them) and never answers.
+    QTcpServer m_silent;
 
 private slots:
     void initTestCase()
@@ -23,6 +71,7 @@ private slots:
         if (!TFirebirdTestServer::Installed())
             QSKIP("the Firebird server (package firebird3.0-server) is not installed");
         QVERIFY2(m_server.Start(), qPrintable(m_server.ErrorText()));
+        QVERIFY(m_silent.listen(QHostAddress::LocalHost));
     }
 
     void cleanupTestCase() { m_server.Stop(); }
@@ -53,17 +102,56 @@ private slots:
     {
         TempHome home;
         TTestDatabase db;
-        TempHome::writeFile(home.userFolder() + "MELVORIS.INI",
-                            QStringLiteral("[DabaServer]\nName=localhost\nPort=%1\n[Datenpfad]\nName=%2\n")
-                                .arg(m_server.Port())
-                                .arg(db.Folder())
-                                .toUtf8());
+        writeServerINI(home, m_server.Port(), db.Folder());
         const uint8_t mandant = TStartup::PrepareFolders();
         TDaba daba;
+        NoticeRecorder notices;
         const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(mandant));
         QVERIFY(startup.DabaTreiberOk && startup.DabaExistsOk);
-        QCOMPARE(daba.daba_connect.DatabaseName(), m_server.Zugriff(db.Path()));
+        QCOMPARE(daba.daba_connect.DatabaseName(),
+                 QStringLiteral("127.0.0.1/%1:%2").arg(m_server.Port()).arg(db.Path()));
         QVERIFY(daba.kunden_query.Active());
+        QCOMPARE(notices.shown, QStringList{kNotice});
+        QVERIFY(!noticeVisible());
+    }
+
+    void silentServerIsGivenUp()
+    {
+        TempHome home;
+        writeServerINI(home, m_silent.serverPort());
+        const uint8_t mandant = TStartup::PrepareFolders();
+        TDaba daba;
+        NoticeRecorder notices;
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            daba.StartUp(TStartup::DabaZugang(mandant));
+            QFAIL("connected to a server that never answers");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().startsWith(
+                         QStringLiteral("Verbindung zur Datenbank 127.0.0.1/%1:").arg(m_silent.serverPort())),
+                     qPrintable(error.text()));
+            QVERIFY2(error.text().contains("Der Datenbankserver hat nicht innerhalb von"),
+                     qPrintable(error.text()));
+        }
+        QVERIFY2(waited.elapsed() < kGivesUpWithin, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(!daba.kunden_query.Active());
+        QCOMPARE(notices.shown, QStringList{kNotice});
+        QVERIFY(!noticeVisible());
+    }
+
+    void dbCheckGivesUpOnSilentServer()
+    {
+        TempHome home;
+        writeServerINI(home, m_silent.serverPort());
+        QElapsedTimer waited;
+        waited.start();
+        const TCliRun check = RunCli({"db-check"});
+        QVERIFY2(waited.elapsed() < kGivesUpWithin, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(check.status, 1);
+        QVERIFY2(check.err.startsWith(kNotice + "\nVerbindung zur Datenbank 127.0.0.1/"),
+                 qPrintable(check.err));
+        QVERIFY2(check.err.contains("Der Datenbankserver hat nicht innerhalb von"), qPrintable(check.err));
     }
 
     void refusedLoginIsReported_data()

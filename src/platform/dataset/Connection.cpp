@@ -22,6 +22,26 @@ DatabaseError databaseError(const QSqlError &error)
     return DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(errorText(error)));
 }
 
+DatabaseError connectError(const QString &database, const QString &reason)
+{
+    return DatabaseError(
+        QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2").arg(database, reason));
+}
+
+// How long a connection waits for a database server that does not answer.
+constexpr int kServerAnswerSeconds = 10;
+
+// Qt's driver would wait minutes for a server that accepts the connection but never answers; a
+// first attach with a timeout finds out.
+void checkServerAnswers(const QString &database, const QString &user, const QString &password)
+{
+    if (!TFirebirdClient::IsServerAccess(database))
+        return;
+    const QString refused = TFirebirdClient::TryAttach(database, user, password, kServerAnswerSeconds);
+    if (!refused.isEmpty())
+        throw connectError(database, refused);
+}
+
 } // namespace
 
 TConnection::TConnection(const QString &driver)
@@ -56,11 +76,12 @@ void TConnection::Connect()
     db.setPassword(m_password);
     db.setConnectOptions(m_connectOptions);
     TBusyCursor busy;
-    if (m_driver == QLatin1String("QIBASE"))
+    if (m_driver == QLatin1String("QIBASE")) {
+        checkServerAnswers(m_databaseName, m_userName, m_password);
         TFirebirdClient::PrepareAttach();
+    }
     if (!db.open())
-        throw DatabaseError(QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2")
-                                .arg(m_databaseName, errorText(db.lastError())));
+        throw connectError(m_databaseName, errorText(db.lastError()));
     StartTransaction();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/TerminationSignals.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibrary>
 #include <cerrno>
@@ -62,6 +63,22 @@ QString quoted(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// The parameters of an attach: user, password and how long to wait for the server.
+QByteArray attachParameters(const QString &user, const QString &password, int timeoutSeconds)
+{
+    QByteArray dpb(1, char(isc_dpb_version1));
+    const auto add = [&dpb](char item, const QByteArray &value) {
+        dpb.append(item).append(char(value.size())).append(value);
+    };
+    add(isc_dpb_user_name, user.toUtf8());
+    add(isc_dpb_password, password.toUtf8());
+    QByteArray timeout(4, 0);
+    for (int i = 0; i < 4; ++i)
+        timeout[i] = char((timeoutSeconds >> (8 * i)) & 0xff);
+    add(isc_dpb_connect_timeout, timeout);
+    return dpb;
+}
+
 // Asked before the client shuts down its connections; a shutdown because of a signal is refused,
 // every other one (the program's exit) goes ahead.
 int refuseSignalShutdown(const int reason, const int, void *)
@@ -109,4 +126,33 @@ void TFirebirdClient::PrepareAttach()
     }
     // The client loops while errno reports an interrupted call, even after the call has succeeded.
     errno = 0;
+}
+
+bool TFirebirdClient::IsServerAccess(const QString &access)
+{
+    return !access.startsWith(QLatin1Char('/')) && access.contains(QLatin1Char(':'));
+}
+
+QString TFirebirdClient::TryAttach(const QString &access, const QString &user, const QString &password,
+                                   int timeoutSeconds)
+{
+    const auto attach = resolve<decltype(&isc_attach_database)>("isc_attach_database");
+    const auto detach = resolve<decltype(&isc_detach_database)>("isc_detach_database");
+    const QByteArray name = access.toUtf8();
+    const QByteArray dpb = attachParameters(user, password, timeoutSeconds);
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle database = 0;
+    QElapsedTimer waited;
+    waited.start();
+    PrepareAttach();
+    attach(status, short(name.size()), name.constData(), &database, short(dpb.size()), dpb.constData());
+    if (failed(status)) {
+        if (waited.elapsed() >= (timeoutSeconds - 1) * 1000LL)
+            return QStringLiteral("Der Datenbankserver hat nicht innerhalb von %1 Sekunden geantwortet.")
+                .arg(timeoutSeconds);
+        return statusText(status);
+    }
+    errno = 0;
+    detach(status, &database);
+    return {};
 }

@@ -16,4 +16,13 @@ public:
     // must not act on them: it would close every connection and leave the program running without
     // its database. Also keeps the client 3.0.11 from spinning in an attach after a signal.
     static void PrepareAttach();
+
+    // Whether the access string names a database server (host:path or host/port:path); a local
+    // path on this system starts with a slash.
+    static bool IsServerAccess(const QString &access);
+    // Attaches once and detaches again, giving up after the given number of seconds; returns why it
+    // failed, empty when it worked. Qt's driver cannot pass a connect timeout, and a server that
+    // accepts the connection but never answers would hold its attach for three minutes.
+    static QString TryAttach(const QString &access, const QString &user, const QString &password,
+                             int timeoutSeconds);
 };
