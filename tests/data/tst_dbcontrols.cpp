@@ -1,5 +1,5 @@
 // The data-aware controls on the offscreen platform, bound to the data module's queries.
-#include "TestDatabase.h"
+#include "BoundWindow.h"
 #include "data/Daba.h"
 #include "platform/AppError.h"
 #include "platform/MessageBox.h"
@@ -20,31 +20,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
-class DBControlsTest : public QObject {
+class DBControlsTest : public QObject, private TBoundWindow {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TTestDatabase> m_db;
-    std::unique_ptr<TDaba> m_daba;
-    std::unique_ptr<QWidget> m_window;
-    QLineEdit *m_other = nullptr;
-
-    template <typename T> T *Add(TDataSource &source, const QString &field)
-    {
-        auto *control = new T(m_window.get());
-        m_window->layout()->addWidget(control);
-        control->SetDataSource(&source);
-        control->SetDataField(field);
-        return control;
-    }
-
-    void Show()
-    {
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
     // Types as a user does: everything there is replaced.
     static void Type(QWidget *control, const QString &text)
     {
@@ -56,25 +35,13 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TTestDatabase>();
-        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
-                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')",
-                    "INSERT INTO AUFTRAGTAB (ANR, KNR, ADDR, NTHR, SPHR, BRILLENART) "
-                    "VALUES (1, 1, 1.5, 1.5, 0.25, 'Lesebrille')"});
-        m_daba = std::make_unique<TDaba>();
-        m_daba->Connect(m_db->Path());
-        m_window = std::make_unique<QWidget>();
-        new QVBoxLayout(m_window.get());
-        m_other = new QLineEdit(m_window.get());
-        m_window->layout()->addWidget(m_other);
+        Open({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
+              "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')",
+              "INSERT INTO AUFTRAGTAB (ANR, KNR, ADDR, NTHR, SPHR, BRILLENART) "
+              "VALUES (1, 1, 1.5, 1.5, 0.25, 'Lesebrille')"});
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_daba.reset();
-        m_db.reset();
-    }
+    void cleanup() { Close(); }
 
     void focusOutWritesField()
     {

@@ -1,6 +1,6 @@
 // The error boundary: an error raised in a handler reaches the error box "Tarvix" and ends only that
 // handler. The program goes on, and the record keeps its state.
-#include "TestDatabase.h"
+#include "BoundWindow.h"
 #include "app/AppObjects.h"
 #include "app/Forms.h"
 #include "config/Dlg_MandantEdit.h"
@@ -16,22 +16,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-class TestErrorBoundary : public QObject {
+class TestErrorBoundary : public QObject, private TBoundWindow {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TTestDatabase> m_db;
-    std::unique_ptr<TDaba> m_daba;
-    std::unique_ptr<QWidget> m_window;
-    QLineEdit *m_other = nullptr;
-
-    void Show()
-    {
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
     static QStringList ErrorTexts(const MessageBox::Recorder &boxes)
     {
         QStringList texts;
@@ -45,23 +33,11 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TTestDatabase>();
-        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
-                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')"});
-        m_daba = std::make_unique<TDaba>();
-        m_daba->Connect(m_db->Path());
-        m_window = std::make_unique<QWidget>();
-        new QVBoxLayout(m_window.get());
-        m_other = new QLineEdit(m_window.get());
-        m_window->layout()->addWidget(m_other);
+        Open({"INSERT INTO KUNDENTAB (KNR, NAME, GEBDATUM) VALUES (1, 'Weiß', '1970-05-01')",
+              "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Zander')"});
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_daba.reset();
-        m_db.reset();
-    }
+    void cleanup() { Close(); }
 
     // A row click that makes the database refuse the pending row: the box tells why, the grid
     // stays on the row, and the row is still being inserted.
@@ -92,10 +68,7 @@ private slots:
     // the field keeps its value.
     void boundEditWithRefusedText()
     {
-        auto *birthday = new TDBLineEdit(m_window.get());
-        m_window->layout()->addWidget(birthday);
-        birthday->SetDataSource(&m_daba->kunden_datasource);
-        birthday->SetDataField("GEBDATUM");
+        auto *birthday = Add<TDBLineEdit>(m_daba->kunden_datasource, "GEBDATUM");
         Show();
         birthday->setFocus();
         MessageBox::Recorder boxes;
@@ -113,10 +86,7 @@ private slots:
     // the box tells why, the row stays as it was, and the edit shows the stored value again.
     void boundEditWhenEditIsRefused()
     {
-        auto *name = new TDBLineEdit(m_window.get());
-        m_window->layout()->addWidget(name);
-        name->SetDataSource(&m_daba->kunden_datasource);
-        name->SetDataField("NAME");
+        auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
         Show();
         name->setFocus();
         m_daba->daba_connect.Disconnect();
