@@ -51,10 +51,19 @@ int main(int argc, char **argv)
         guard.reportFailure();
 
     // Before the start-up connects: the database client chains the handler it finds.
-    TTerminationSignals termination([] { ShutDownOnSignal(Forms().FRM_Main); });
+    bool signalled = false;
+    TTerminationSignals termination([&signalled] {
+        signalled = true;
+        ShutDownOnSignal(Forms().FRM_Main);
+    });
     int result = 0;
     {
         TAppObjects objects;
+        // A signal while the start-up showed an error found no main window to close yet.
+        if (signalled) {
+            ShutDownOnSignal(Forms().FRM_Main);
+            return 0;
+        }
         guard.setWindow(Forms().FRM_Main);
         Forms().FRM_Main->show();
         Forms().FRM_Main->activateWindow();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTest>
 #include <csignal>
 
@@ -28,6 +29,20 @@ bool holdsOpen(qint64 pid, const QString &path)
     return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
         return QFile::symLinkTarget(folder + QLatin1Char('/') + entry) == path;
     });
+}
+
+// Sends the signal and waits for the program's end; says how it ended: its status, or what went wrong.
+QString endAfterSignal(QProcess &program, int signalNumber)
+{
+    ::kill(pid_t(program.processId()), signalNumber);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return QStringLiteral("runs on after the signal");
+    }
+    if (program.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("crashed");
+    return QString::number(program.exitCode());
 }
 
 } // namespace
@@ -70,18 +85,28 @@ private slots:
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(BuildProgram("src/tarvix"), {});
-        QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(program.processId(), db.Path()), 60000);
-        ::kill(pid_t(program.processId()), signalNumber);
-        const bool ended = program.waitForFinished(60000);
-        if (!ended)
-            program.kill();
-        QVERIFY2(ended, "the program runs on after the signal");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(endAfterSignal(program, signalNumber), QString("0"));
         // The shutdown ran (it writes the window's place) and the database opens again.
         QVERIFY(TempHome::readFile(home.userFolder() + "MELVORIS.INI").contains("[Settings]"));
         QCOMPARE(db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 1").toString(), QString("Alt"));
+    }
+
+    // The start-up reports a server that does not answer in an error box, before the main window
+    // exists; the signal, sent while the program waits for the server, ends it from that box.
+    void signalDuringTheStartUpsErrorBox()
+    {
+        TempHome home;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TempHome::writeFile(
+            home.userFolder() + "MELVORIS.INI",
+            QStringLiteral("[DabaServer]\nName=127.0.0.1\nPort=%1\n").arg(silent.serverPort()).toUtf8());
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(BuildProgram("src/tarvix"), {});
+        QVERIFY(silent.waitForNewConnection(60000));
+        QCOMPARE(endAfterSignal(program, SIGTERM), QString("0"));
     }
 
     void pendingChangesAreCommitted_data()
