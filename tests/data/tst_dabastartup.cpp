@@ -98,6 +98,25 @@ private slots:
         QCOMPARE(TFirebirdClient::Load(folder, library), ok);
     }
 
+    // A server gets a first attach with a timeout and the wait notice; a local file neither.
+    void serverAccess_data()
+    {
+        QTest::addColumn<QString>("zugriff");
+        QTest::addColumn<bool>("server");
+        QTest::newRow("local path") << "/daten/MELVORIS3.FDB" << false;
+        QTest::newRow("local path with a colon") << "/daten/Filiale:Nord/MELVORIS3.FDB" << false;
+        QTest::newRow("server with port") << "srv/3050:/daten/MELVORIS3.FDB" << true;
+        QTest::newRow("server without port") << "srv:/daten/MELVORIS3.FDB" << true;
+        QTest::newRow("server by address") << "192.168.1.5/35353:/daten/MELVORIS3.FDB" << true;
+    }
+
+    void serverAccess()
+    {
+        QFETCH(QString, zugriff);
+        QFETCH(bool, server);
+        QCOMPARE(TFirebirdClient::IsServerAccess(zugriff), server);
+    }
+
     void databaseTest_data()
     {
         QTest::addColumn<QString>("zugriff"); // "FILE": an existing file, "FOLDER": a folder
