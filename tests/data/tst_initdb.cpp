@@ -1,32 +1,12 @@
 // tarvix-cli init-db and db-check, run as the set-up and a support person run them.
+#include "CliRun.h"
 #include "TestDatabase.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QTest>
-
-namespace {
-
-struct TRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-TRun runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("TARVIX_TEST_BINARY_DIR") + "/src/cli/tarvix-cli", args);
-    process.waitForFinished(300000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
 
 class InitDbTest : public QObject {
     Q_OBJECT
@@ -44,11 +24,11 @@ private slots:
     {
         TempHome home;
         const QString path = home.path() + "/neu/MELVORIS3.FDB";
-        const TRun created = runCli({"init-db", "--path", path});
+        const TCliRun created = RunCli({"init-db", "--path", path});
         QCOMPARE(created.status, 0);
         QVERIFY(QFileInfo(path).isFile());
         const QDateTime written = QFileInfo(path).lastModified();
-        const TRun again = runCli({"init-db", "--path", path, "--demo"});
+        const TCliRun again = RunCli({"init-db", "--path", path, "--demo"});
         QCOMPARE(again.status, 1);
         QVERIFY2(again.err.contains("existiert bereits"), qPrintable(again.err));
         QCOMPARE(QFileInfo(path).lastModified(), written);
@@ -57,14 +37,14 @@ private slots:
     void demoAtDefaultPlaceIsWhatDbCheckFinds()
     {
         TempHome home;
-        const TRun created = runCli({"init-db", "--demo"});
+        const TCliRun created = RunCli({"init-db", "--demo"});
         QCOMPARE(created.status, 0);
         const QString folder = home.dataRoot() + "M1/";
         QVERIFY2(QFileInfo(folder + "MELVORIS3.FDB").isFile(), qPrintable(created.out + created.err));
         const QSettings numbers(folder + "MELVORIS_NUMKVERW.INI", QSettings::IniFormat);
         QCOMPARE(numbers.value("NummernkreisKonfig/NextKundennr").toInt(), 1009);
         QCOMPARE(numbers.value("NummernkreisKonfig/NextAuftragsnr").toInt(), 5011);
-        const TRun check = runCli({"db-check"});
+        const TCliRun check = RunCli({"db-check"});
         QCOMPARE(check.status, 0);
         QCOMPARE(check.out,
                  QString("DabaZugriffStr: %1MELVORIS3.FDB\nKunden: 8\nAuftraege: 10\n").arg(folder));
@@ -73,15 +53,15 @@ private slots:
     void syntheticFillsGivenNumbers()
     {
         TempHome home;
-        const TRun created = runCli({"init-db", "--company", "2", "--synthetic", "300", "900"});
+        const TCliRun created = RunCli({"init-db", "--company", "2", "--synthetic", "300", "900"});
         QCOMPARE(created.status, 0);
         const QString path = home.dataRoot() + "M2/MELVORIS3.FDB";
         QVERIFY(QFileInfo(path).isFile());
-        const TRun check = runCli({"db-check"});
+        const TCliRun check = RunCli({"db-check"});
         QCOMPARE(check.status, 1);
         QVERIFY2(check.err.contains("Fehler:  Datenbank nicht gefunden!"), qPrintable(check.err));
         TempHome::writeFile(home.userFolder() + "MELVORIS.INI", "[Mandant]\nNummer=2\n");
-        const TRun second = runCli({"db-check"});
+        const TCliRun second = RunCli({"db-check"});
         QVERIFY2(second.out.endsWith("Kunden: 300\nAuftraege: 900\n"), qPrintable(second.out + second.err));
     }
 
@@ -99,7 +79,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         TempHome home;
-        const TRun run = runCli(args);
+        const TCliRun run = RunCli(args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.err.startsWith("Aufruf:"));
     }
