@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "DbCheckCommand.h"
 #include "InitDbCommand.h"
+#include "NextNumbersCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
 #include "platform/FileErrorText.h"
@@ -25,14 +26,15 @@ const CommandEntry kCommands[] = {
     {"init-db", RunInitDbCommand, "Datenbank anlegen (--demo: mit Beispieldaten)"},
     {"db-check", RunDbCheckCommand, "Datenbankverbindung wie beim Programmstart prüfen"},
     {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
+    {"next-numbers", RunNextNumbersCommand, "nächste Kunden- und Auftragsnummer ausgeben"},
 };
 
 void printUsage(QTextStream &out)
 {
     out << "Aufruf: tarvix-cli BEFEHL [ARGUMENTE]\n\nBefehle:\n";
     for (const CommandEntry &command : kCommands)
-        out << "  " << QString::fromLatin1(command.name).leftJustified(12) << command.help << '\n';
-    out << "  " << QStringLiteral("--version").leftJustified(12) << "Version ausgeben\n";
+        out << "  " << QString::fromLatin1(command.name).leftJustified(15) << command.help << '\n';
+    out << "  " << QStringLiteral("--version").leftJustified(15) << "Version ausgeben\n";
 }
 
 // A failed write of the output (a full disk, a closed pipe) fails the command, whatever it answered.

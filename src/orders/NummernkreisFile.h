@@ -1,0 +1,29 @@
+#pragma once
+
+#include "config/NummernkreisData.h"
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+class TNummernkreis;
+
+// Writes ranges of the process-wide number ranges into the company's number range file. Every write
+// reads the file whole, sets only the keys of the ranges named and writes it whole, so the other keys
+// keep the values that were on disk, whatever the ranges in memory hold.
+class TNummernkreisFile {
+public:
+    using Range = int TNummernkreisData::*;
+
+    // The number range file beside the database of company `mandantnr`.
+    static QString Dateiname(uint8_t mandantnr);
+    // Of the current company.
+    static QString Dateiname();
+
+    // After a new customer or order has been saved: advance the range past the number used and write it.
+    static void KundennummerVerbraucht(TNummernkreis &nummernkreis);
+    static void AuftragsnummerVerbraucht(TNummernkreis &nummernkreis);
+
+    // Writes the named ranges' values from memory; raises FileError or ConvertError.
+    static void Write(const TNummernkreis &nummernkreis, std::initializer_list<Range> ranges);
+};
