@@ -1,0 +1,69 @@
+// Advancing a range after a save writes that one key; the file keeps everything else.
+#include "orders/Nummernkreis.h"
+#include "orders/NummernkreisFile.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QByteArray kBefore = "[NummernkreisKonfig]\r\nNextKundennr=7\r\nNextAuftragsnr=70\r\n"
+                           "NextRechnungsnr=700\r\nNextFAArtikelnr=800\r\nNextHWArtikelnr=900\r\n";
+
+} // namespace
+
+class NummernkreisFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetNummernkreis(); }
+
+    void consumedNumberWritesOnlyItsKey_data()
+    {
+        QTest::addColumn<bool>("kunde");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("customer") << true << QByteArray(kBefore).replace("NextKundennr=7", "NextKundennr=43");
+        QTest::newRow("order") << false
+                               << QByteArray(kBefore).replace("NextAuftragsnr=70", "NextAuftragsnr=100");
+    }
+
+    // The ranges in memory differ from the file in every key; only the advanced one reaches it.
+    void consumedNumberWritesOnlyItsKey()
+    {
+        QFETCH(bool, kunde);
+        QFETCH(QByteArray, after);
+        TempHome home;
+        const QString file = TNummernkreisFile::Dateiname(1);
+        TempHome::writeFile(file, kBefore);
+        TNummernkreis &nummernkreis = Nummernkreis();
+        nummernkreis.Set_Kundennummer(42);
+        nummernkreis.Set_Auftragsnummer(99);
+        if (kunde)
+            TNummernkreisFile::KundennummerVerbraucht(nummernkreis);
+        else
+            TNummernkreisFile::AuftragsnummerVerbraucht(nummernkreis);
+        QCOMPARE(TempHome::readFile(file), after);
+        QCOMPARE(nummernkreis.Get_Kundennummer(), kunde ? 43 : 42);
+        QCOMPARE(nummernkreis.Get_Auftragsnummer(), kunde ? 99 : 100);
+        QCOMPARE(nummernkreis.Get_Rechnungsnummer(), 1);
+    }
+
+    // A new company has no file yet: the write creates it with the defaults beside the one value.
+    void missingFileIsCreated()
+    {
+        TempHome home;
+        const QString file = TNummernkreisFile::Dateiname(1);
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        Nummernkreis().Set_Auftragsnummer(5);
+        TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis());
+        const QString text = QString::fromLatin1(TempHome::readFile(file));
+        QVERIFY2(text.contains("NextKundennr=1") && text.contains("NextAuftragsnr=6") &&
+                     text.contains("NextHWArtikelnr=1"),
+                 qPrintable(text));
+    }
+};
+
+TARVIX_TEST_MAIN(NummernkreisFileTest)
+#include "tst_nummernkreisfile.moc"
