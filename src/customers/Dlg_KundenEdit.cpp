@@ -1,10 +1,268 @@
 #include "Dlg_KundenEdit.h"
 
+#include "app/Meldung.h"
 #include "config/AppEnvironment.h"
+#include "data/Daba.h"
+#include "orders/Nummernkreis.h"
+#include "platform/AppError.h"
+#include "platform/FlatButton.h"
+#include "platform/GradientPanel.h"
+#include "platform/Guard.h"
+#include "ui_Dlg_KundenEdit.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace {
+
+const QString kZuerstKundendaten = QStringLiteral("Zuerst Kundendaten speichern!");
+
+// Orders grid: the current row, and the other rows alternating from white on the first.
+const QColor kAuswahl(0x71, 0x6F, 0xC6);
+const QColor kUngerade(0xFF, 0xFF, 0xFF);
+const QColor kGerade(0xFC, 0xFC, 0xFC);
+
+FlatButton *AddFlatButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new FlatButton(caption, Colors::cornflowerBlue(), parent);
+    button->setObjectName(name);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
 
 TDlg_KundenEdit::TDlg_KundenEdit(QWidget *parent)
     : TDialogBase(parent, QStringLiteral("Kundendaten bearbeiten"), QSize(689, 533),
-                  {TAppEnvironment::Get_KundenINIDateiname(), QStringLiteral("SettingsKundenEdit"), false})
+                  {TAppEnvironment::Get_KundenINIDateiname(), QStringLiteral("SettingsKundenEdit"), false}),
+      ui(std::make_unique<Ui::TDlg_KundenEdit>())
 {
-    addCloseButton(QRect(10, 10, 160, 40));
+    ui->setupUi(addEditArea(QRect(8, 8, 673, 457)));
+    AddButtons();
+    BindControls();
+}
+
+TDlg_KundenEdit::~TDlg_KundenEdit() = default;
+
+void TDlg_KundenEdit::AddButtons()
+{
+    BTN_NeuerKunde = addBottomButton(QStringLiteral("BTN_NeuerKunde"), QStringLiteral("Neuer Kunde"),
+                                     QRect(10, 10, 160, 40));
+    BTN_KundeSpeichern = addBottomButton(QStringLiteral("BTN_KundeSpeichern"),
+                                         QStringLiteral("Kunde speichern"), QRect(180, 10, 160, 40));
+    BTN_KundeLoeschen = addBottomButton(QStringLiteral("BTN_KundeLoeschen"), QStringLiteral("Kunde löschen"),
+                                        QRect(350, 10, 160, 40));
+    BTN_Schliessen = addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"),
+                                     QRect(519, 10, 160, 40));
+    QWidget *area = ui->DB_AuftragGrid->parentWidget();
+    BTN_AuftragBearbeiten = AddFlatButton(area, QStringLiteral("BTN_AuftragBearbeiten"),
+                                          QStringLiteral("Auftrag bearb."), QRect(346, 403, 150, 40));
+    BTN_NeuerAuftrag = AddFlatButton(area, QStringLiteral("BTN_NeuerAuftrag"),
+                                     QStringLiteral("Neuer Auftrag"), QRect(507, 403, 150, 40));
+    // The buttons never take the focus: a focused edit keeps its typed text until the row is posted.
+    for (FlatButton *button : {BTN_NeuerKunde, BTN_KundeSpeichern, BTN_KundeLoeschen, BTN_Schliessen,
+                               BTN_AuftragBearbeiten, BTN_NeuerAuftrag})
+        button->setFocusPolicy(Qt::NoFocus);
+
+    connect(BTN_NeuerKunde, &FlatButton::clicked, this, Guarded([this] { BTN_NeuerKundeClick(); }));
+    connect(BTN_KundeSpeichern, &FlatButton::clicked, this, Guarded([this] { BTN_KundeSpeichernClick(); }));
+    connect(BTN_KundeLoeschen, &FlatButton::clicked, this, Guarded([this] { BTN_KundeLoeschenClick(); }));
+    connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
+    connect(BTN_AuftragBearbeiten, &FlatButton::clicked, this,
+            Guarded([this] { BTN_AuftragBearbeitenClick(); }));
+    connect(BTN_NeuerAuftrag, &FlatButton::clicked, this, Guarded([this] { BTN_NeuerAuftragClick(); }));
+    connect(ui->DB_AuftragGrid, &QAbstractItemView::doubleClicked, this,
+            Guarded([this] { DB_AuftragGridDblClick(); }));
+}
+
+void TDlg_KundenEdit::BindControls()
+{
+    TDaba &daba = Daba();
+    const std::pair<TDBLineEdit *, const char *> edits[] = {
+        {ui->DBED_Kundennummer, "KNR"}, {ui->DBED_Anrede, "ANREDE"}, {ui->DBED_Titel, "TITEL"},
+        {ui->DBED_Vorname, "VORNAME"},  {ui->DBED_Name, "NAME"},     {ui->DBED_Strasse, "STRASSE"},
+        {ui->DBED_PLZ, "PLZ"},          {ui->DBED_Ort, "ORT"},       {ui->DBED_TelefonPrivat, "TELPRIVAT"},
+        {ui->DBED_Mobil, "MOBIL"},      {ui->DBED_Email, "EMAIL"},
+    };
+    for (const auto &[edit, field] : edits) {
+        edit->SetDataSource(&daba.kunden_datasource);
+        edit->SetDataField(QString::fromLatin1(field));
+    }
+    ui->DBME_Bemerkung->SetDataSource(&daba.kunden_datasource);
+    ui->DBME_Bemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
+
+    TDBGrid *grid = ui->DB_AuftragGrid;
+    grid->SetDataSource(&daba.auftrag_datasource);
+    grid->SetColumns({{QStringLiteral("ANR"), QStringLiteral("AuftrNr")},
+                      {QStringLiteral("BRILLENART"), QStringLiteral("Brillenart")},
+                      {QStringLiteral("AUFTRAGDATUM"), QStringLiteral("Datum")}});
+    const int widths[] = {57, 147, 71};
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnWidth(column, widths[column]);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->SetDrawColumnCell(
+        [this](QPainter *painter, QStyleOptionViewItem &option, int row, const TDataField &field) {
+            DB_AuftragGridDrawColumnCell(painter, option, row, field);
+        });
+}
+
+void TDlg_KundenEdit::SetNeuerKunde(bool neu)
+{
+    neuerkunde = neu;
+    Daba().auftrag_datasource.SetEnabled(!neu);
+}
+
+bool TDlg_KundenEdit::KundeGeaendert() const
+{
+    const TDataset &query = Daba().kunden_query;
+    return query.Modified() || query.State() == TDatasetState::Insert;
+}
+
+void TDlg_KundenEdit::Check_NextKundennummer()
+{
+    TKundenSatz::Check_NextKundennummer(Daba(), Nummernkreis());
+}
+
+void TDlg_KundenEdit::Init_NeuerKunde()
+{
+    TKundenSatz::NeuerKunde_Einfuegen(Daba(), Nummernkreis());
+    SetNeuerKunde(true);
+}
+
+void TDlg_KundenEdit::BTN_NeuerKundeClick()
+{
+    if (Daba().kunden_query.Modified()) {
+        Meldung_Info(this, kZuerstKundendaten);
+        return;
+    }
+    if (Daba().auftrag_query.Modified()) {
+        Meldung_Info(this, QStringLiteral("Zuerst Auftragsdaten speichern!"));
+        return;
+    }
+    if (neuerkunde)
+        return;
+    Init_NeuerKunde();
+}
+
+void TDlg_KundenEdit::BTN_KundeSpeichernClick()
+{
+    if (ui->DBED_Name->text().isEmpty()) {
+        Meldung_Info(this, QStringLiteral("Zuerst Kundenname eingeben!"));
+        return;
+    }
+    TDaba &daba = Daba();
+    if (!neuerkunde) {
+        if (daba.kunden_query.State() == TDatasetState::Browse)
+            daba.kunden_query.Edit();
+        daba.kunden_query.Post();
+        daba.daba_connect.Commit();
+        return;
+    }
+    const int genommen = TKundenSatz::NeuerKunde_Posten(daba, Nummernkreis(), FreieKundennummer);
+    daba.daba_connect.Commit();
+    SetNeuerKunde(false);
+    Nummernkreis().Set_Next_Kundennummer();
+    if (genommen != 0)
+        Meldung_Info(this,
+                     QStringLiteral("Die Kundennummer war inzwischen vergeben. Der Kunde wurde unter der "
+                                    "Kundennummer %1 gespeichert.")
+                         .arg(genommen));
+    TKundenSatz::Kundennummer_Speichern(Nummernkreis());
+}
+
+void TDlg_KundenEdit::BTN_KundeLoeschenClick()
+{
+    if (!Meldung_Frage(this, TMsgDlgType::mtWarning,
+                       QStringLiteral("Soll der Kunde wirklich gelöscht werden?")))
+        return;
+    TDaba &daba = Daba();
+    if (daba.kunden_query.State() == TDatasetState::Insert) {
+        daba.kunden_query.Cancel();
+    } else {
+        daba.kunden_query.Delete();
+        daba.daba_connect.Commit();
+    }
+    if (neuerkunde)
+        SetNeuerKunde(false);
+}
+
+void TDlg_KundenEdit::NeuerKundeVerwerfen()
+{
+    // Only a pending insertion is dropped; a stored customer is never touched here.
+    if (Daba().kunden_query.State() == TDatasetState::Insert)
+        Daba().kunden_query.Cancel();
+    SetNeuerKunde(false);
+}
+
+void TDlg_KundenEdit::FormClose()
+{
+    TDaba &daba = Daba();
+    if (KundeGeaendert()) {
+        if (Meldung_Frage(this, TMsgDlgType::mtInformation,
+                          QStringLiteral("Sollen die Kundendaten gespeichert werden?"))) {
+            daba.kunden_query.UpdateRecord();
+            if (ui->DBED_Name->text().isEmpty())
+                daba.kunden_queryNAME->SetAsString(QStringLiteral("Mustermann"));
+            BTN_KundeSpeichernClick();
+        } else if (neuerkunde) {
+            NeuerKundeVerwerfen();
+        } else {
+            daba.kunden_query.Cancel();
+        }
+    } else if (neuerkunde) {
+        NeuerKundeVerwerfen();
+    }
+}
+
+void TDlg_KundenEdit::AuftragZeigen()
+{
+    if (!AuftragEdit)
+        throw AppError(QStringLiteral("Der Auftragsdialog ist nicht angelegt."));
+    AuftragEdit->show();
+    AuftragEdit->raise();
+    AuftragEdit->activateWindow();
+}
+
+void TDlg_KundenEdit::BTN_NeuerAuftragClick()
+{
+    if (KundeGeaendert()) {
+        Meldung_Info(this, kZuerstKundendaten);
+        return;
+    }
+    AuftragZeigen();
+}
+
+void TDlg_KundenEdit::BTN_AuftragBearbeitenClick()
+{
+    if (neuerkunde) {
+        Meldung_Info(this, kZuerstKundendaten);
+        return;
+    }
+    AuftragZeigen();
+}
+
+void TDlg_KundenEdit::DB_AuftragGridDblClick()
+{
+    if (!neuerkunde)
+        AuftragZeigen();
+}
+
+void TDlg_KundenEdit::DB_AuftragGridDrawColumnCell(QPainter *painter, QStyleOptionViewItem &option, int row,
+                                                   const TDataField &)
+{
+    const TDataset *orders = Daba().auftrag_datasource.DataSet();
+    const bool selected = orders && row == orders->RecNo();
+    const QColor background = selected ? kAuswahl : ((row + 1) % 2 == 1 ? kUngerade : kGerade);
+    painter->fillRect(option.rect, background);
+    // The selection keeps its colour also while the grid has no focus.
+    option.palette.setColor(QPalette::Active, QPalette::Highlight, kAuswahl);
+    option.palette.setColor(QPalette::Inactive, QPalette::Highlight, kAuswahl);
+}
+
+void TDlg_KundenEdit::BTN_SchliessenClick()
+{
+    close();
 }

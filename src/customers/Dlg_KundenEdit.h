@@ -1,10 +1,70 @@
 #pragma once
 
 #include "app/DialogBase.h"
+#include "customers/KundenSatz.h"
 
-// The customer dialog: one customer's data and orders.
+#include <memory>
+
+class FlatButton;
+class QDialog;
+class QPainter;
+class QStyleOptionViewItem;
+class TDataField;
+
+namespace Ui {
+class TDlg_KundenEdit;
+}
+
+// "Kundendaten bearbeiten": the current customer of the shared customer cursor with its orders.
+// The dialog holds no customer of its own; whoever moves the cursor decides what it shows.
 class TDlg_KundenEdit : public TDialogBase {
     Q_OBJECT
 public:
     explicit TDlg_KundenEdit(QWidget *parent = nullptr);
+    ~TDlg_KundenEdit() override;
+
+    TINIWindowsObject *KundenEditINIWinObject() const { return placement(); }
+
+    // Brings the customer counter to the lowest positive number that no loaded customer has.
+    void Check_NextKundennummer();
+    // Inserts a new customer with its defaults; the orders show nothing until it is saved.
+    void Init_NeuerKunde();
+    // Saves the current customer; the main window's close calls it for unsaved customer data.
+    void BTN_KundeSpeichernClick();
+
+    // A new customer row is pending; the customer list reads and resets it.
+    bool neuerkunde = false;
+    // Sets neuerkunde and keeps the order source disabled while it is true.
+    void SetNeuerKunde(bool neu);
+
+    // Set by the creation sequence: the order dialog, and where the next free customer number in
+    // the database comes from when another workstation has taken a new customer's number.
+    QDialog *AuftragEdit = nullptr;
+    TKundenSatz::TFreieNummer FreieKundennummer;
+
+protected:
+    void FormClose() override;
+
+private:
+    void BindControls();
+    void AddButtons();
+    void BTN_NeuerKundeClick();
+    void BTN_KundeLoeschenClick();
+    void BTN_NeuerAuftragClick();
+    void BTN_AuftragBearbeitenClick();
+    void DB_AuftragGridDblClick();
+    void DB_AuftragGridDrawColumnCell(QPainter *painter, QStyleOptionViewItem &option, int row,
+                                      const TDataField &field);
+    void BTN_SchliessenClick();
+    bool KundeGeaendert() const;
+    void NeuerKundeVerwerfen();
+    void AuftragZeigen();
+
+    std::unique_ptr<Ui::TDlg_KundenEdit> ui;
+    FlatButton *BTN_NeuerKunde;
+    FlatButton *BTN_KundeSpeichern;
+    FlatButton *BTN_KundeLoeschen;
+    FlatButton *BTN_Schliessen;
+    FlatButton *BTN_AuftragBearbeiten;
+    FlatButton *BTN_NeuerAuftrag;
 };

@@ -1,0 +1,423 @@
+#include "config/AppEnvironment.h"
+#include "config/ININummernkreisObject.h"
+#include "customers/Dlg_KundenEdit.h"
+#include "data/Daba.h"
+#include "data/TestDatabase.h"
+#include "orders/Nummernkreis.h"
+#include "platform/FlatButton.h"
+#include "platform/MessageBox.h"
+#include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/DBLineEdit.h"
+#include "platform/dbcontrols/DBMemo.h"
+#include "support/TestSupport.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QString kZuerstKundendaten = QStringLiteral("Zuerst Kundendaten speichern!");
+const QString kFrageSpeichern = QStringLiteral("Sollen die Kundendaten gespeichert werden?");
+
+// Two customers, the first with two orders.
+const QStringList kSeed{
+    "INSERT INTO KUNDENTAB (KNR, NAME, ORT) VALUES (5, 'Adler', 'Bonn')",
+    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (6, 'Zander')",
+    "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART, AUFTRAGDATUM) VALUES (11, 5, 'Lesebrille', '2024-03-01')",
+    "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART, AUFTRAGDATUM) VALUES (12, 5, 'Fernbrille', '2024-04-01')",
+    "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART, AUFTRAGDATUM) VALUES (13, 5, 'Gleitsicht', '2024-05-01')",
+};
+
+// The edits in tab order with their labels and column lengths (0: a number).
+struct EditRow {
+    const char *control;
+    const char *label;
+    int length;
+};
+const EditRow kEdits[] = {
+    {"DBED_Anrede", "Anrede", 10}, {"DBED_Titel", "Titel", 10},           {"DBED_Vorname", "Vorname", 20},
+    {"DBED_Name", "Name", 30},     {"DBED_Strasse", "Strasse/Nr", 30},    {"DBED_PLZ", "PLZ", 10},
+    {"DBED_Ort", "Ort", 30},       {"DBED_TelefonPrivat", "Telefon", 20}, {"DBED_Mobil", "Mobil", 20},
+    {"DBED_Email", "E-Mail", 30},
+};
+
+QStringList Texts(const MessageBox::Recorder &boxes)
+{
+    QStringList texts;
+    for (const MessageBox::Request &box : boxes.shown)
+        texts.append(box.text.trimmed());
+    return texts;
+}
+
+} // namespace
+
+class TestDlgKundenEdit : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<TTestDatabase> m_db;
+    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<QDialog> m_orders;
+    std::unique_ptr<TDlg_KundenEdit> m_dialog;
+
+    void Open(const QStringList &seed, int counter)
+    {
+        m_home = std::make_unique<TempHome>();
+        ResetNummernkreis();
+        Nummernkreis().Set_Kundennummer(counter);
+        m_db = std::make_unique<TTestDatabase>();
+        m_db->Seed(seed);
+        AppEnvironment().Set_UserDataPath(m_db->Folder());
+        m_daba = std::make_unique<TDaba>();
+        m_daba->Connect(m_db->Path());
+        m_orders = std::make_unique<QDialog>();
+        m_dialog = std::make_unique<TDlg_KundenEdit>();
+        m_dialog->AuftragEdit = m_orders.get();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+    template <typename T = QWidget> T *Find(const QString &name) const
+    {
+        auto *found = m_dialog->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    void Click(const QString &button) const { QTest::mouseClick(Find<FlatButton>(button), Qt::LeftButton); }
+
+    void Type(const QString &control, const QString &text) const
+    {
+        auto *edit = Find(control);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, text);
+    }
+
+    int Count(const QString &where) const { return m_db->Committed("SELECT COUNT(*) FROM " + where).toInt(); }
+
+    int NumberRangeFile() const
+    {
+        return TININummernkreisObject(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
+            .NummernkreisData.Kundennummer;
+    }
+
+private slots:
+    void init() { Open(kSeed, 5); }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_orders.reset();
+        m_daba.reset();
+        m_db.reset();
+        m_home.reset();
+    }
+
+    void editsFollowTheDesign_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int k = 0; k < int(std::size(kEdits)); ++k)
+            QTest::newRow(kEdits[k].control) << k;
+    }
+
+    // Each edit sits in the column of edits under its label, takes no more characters than its
+    // column holds, and the Tab key leads to the next field.
+    void editsFollowTheDesign()
+    {
+        QFETCH(int, row);
+        const EditRow &design = kEdits[row];
+        auto *edit = Find<TDBLineEdit>(design.control);
+        auto *label = Find<QLabel>(QString(design.control).replace("DBED_", "LBL_"));
+        QCOMPARE(label->text(), QString(design.label));
+        QCOMPARE(label->buddy(), edit);
+        QCOMPARE(edit->geometry(), QRect(110, 60 + 26 * row, 220, 22));
+        QCOMPARE(edit->parentWidget()->objectName(), QStringLiteral("PAN_EditBackground"));
+
+        edit->selectAll();
+        Type(design.control, QString(design.length + 5, u'x'));
+        QCOMPARE(edit->text().size(), design.length);
+
+        QTest::keyClick(edit, Qt::Key_Tab);
+        if (row + 1 < int(std::size(kEdits)))
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(kEdits[row + 1].control));
+    }
+
+    // The number, the remark and the grid are no tab stops; the remark holds 250 characters.
+    void fixedControls()
+    {
+        auto *number = Find<TDBLineEdit>("DBED_Kundennummer");
+        QVERIFY(!(number->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(number->text(), QStringLiteral("5"));
+        auto *remark = Find<TDBMemo>("DBME_Bemerkung");
+        QVERIFY(!(remark->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(Find<QLabel>("LBL_Bemerkung")->buddy(), remark);
+        remark->setFocus();
+        QTest::keyClicks(remark, QString(260, u'b'));
+        QCOMPARE(remark->toPlainText().size(), 250);
+        QVERIFY(!(Find("DB_AuftragGrid")->focusPolicy() & Qt::TabFocus));
+    }
+
+    void checkNextKundennummer_data()
+    {
+        QTest::addColumn<QStringList>("seed");
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("past used numbers") << kSeed << 5 << 7;
+        QTest::newRow("no customers, negative") << QStringList() << -2 << 1;
+        QTest::newRow("zero, then past 1")
+            << QStringList{"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1, 'A')"} << 0 << 2;
+        QTest::newRow("free already") << kSeed << 3 << 3;
+    }
+
+    void checkNextKundennummer()
+    {
+        QFETCH(QStringList, seed);
+        QFETCH(int, counter);
+        QFETCH(int, expected);
+        cleanup();
+        Open(seed, counter);
+        m_dialog->Check_NextKundennummer();
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), expected);
+        QVERIFY(!QFile::exists(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
+    }
+
+    // The second press inserts nothing more; saving stores number 7 and the file then says 8.
+    void newCustomerTwiceThenSave()
+    {
+        MessageBox::Recorder boxes;
+        const int rows = m_daba->kunden_query.RecordCount();
+        Click("BTN_NeuerKunde");
+        QVERIFY(m_dialog->neuerkunde);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("7"));
+        QCOMPARE(m_daba->kunden_queryAUFDATUM->AsDate(), QDate::currentDate());
+        QCOMPARE(m_daba->kunden_queryPRIVAT->AsInteger(), 0);
+        QVERIFY(!m_daba->auftrag_datasource.Enabled());
+        QCOMPARE(Find<TDBGrid>("DB_AuftragGrid")->model()->rowCount(), 0);
+
+        Click("BTN_NeuerKunde");
+        QCOMPARE(m_daba->kunden_query.RecordCount(), rows + 1);
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
+
+        Type("DBED_Name", "Neumann"); // still focused: the save takes the typed text over
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
+                 QStringLiteral("Neumann"));
+        QVERIFY(!m_dialog->neuerkunde);
+        QVERIFY(m_daba->auftrag_datasource.Enabled());
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 8);
+        QCOMPARE(NumberRangeFile(), 8);
+        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+    }
+
+    // Without a name nothing is stored; closing with Yes then stores "Mustermann".
+    void saveWithEmptyNameThenCloseYes()
+    {
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(Texts(boxes), QStringList{"Zuerst Kundenname eingeben!"});
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
+        QCOMPARE(Count("KUNDENTAB WHERE KNR = 7"), 0);
+
+        boxes.pushAnswer(true);
+        Click("BTN_Schliessen");
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(boxes.shown.last().icon, MessageBox::Icon::Information);
+        QCOMPARE(boxes.shown.last().text.trimmed(), kFrageSpeichern);
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
+                 QStringLiteral("Mustermann"));
+        QCOMPARE(NumberRangeFile(), 8);
+    }
+
+    // No leaves no row and no moved counter: the next new customer gets the same number.
+    void closeNewCustomerNo()
+    {
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Verworfen");
+        Click("BTN_Schliessen");
+        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(!m_dialog->neuerkunde);
+        QVERIFY(m_daba->auftrag_datasource.Enabled());
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(Count("KUNDENTAB"), 2);
+        QCOMPARE(m_daba->kunden_query.RecordCount(), 2);
+
+        m_dialog->show();
+        Click("BTN_NeuerKunde");
+        QCOMPARE(m_daba->kunden_queryKNR->AsInteger(), 7);
+    }
+
+    void closeEditedCustomer_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Ja") << true << "BonnBad";
+        QTest::newRow("Nein") << false << "Bonn";
+    }
+
+    void closeEditedCustomer()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QString, stored);
+        MessageBox::Recorder boxes;
+        boxes.pushAnswer(yes);
+        Type("DBED_Ort", "Bad");
+        Click("BTN_Schliessen");
+        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QCOMPARE(m_db->Committed("SELECT ORT FROM KUNDENTAB WHERE KNR = 5").toString(), stored);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Ort")->text(), stored);
+    }
+
+    void deleteCustomer_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("customers");
+        QTest::newRow("Ja") << true << 0;
+        QTest::newRow("Nein") << false << 1;
+    }
+
+    // The question warns; deleting removes the customer but none of the orders.
+    void deleteCustomer()
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, customers);
+        MessageBox::Recorder boxes;
+        boxes.pushAnswer(yes);
+        Click("BTN_KundeLoeschen");
+        QCOMPARE(Texts(boxes), QStringList{"Soll der Kunde wirklich gelöscht werden?"});
+        QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Warning);
+        QCOMPARE(Count("KUNDENTAB WHERE KNR = 5"), customers);
+        QCOMPARE(Count("AUFTRAGTAB WHERE KNR = 5"), 3);
+    }
+
+    // Deleting a new customer only drops the insertion.
+    void deleteNewCustomer()
+    {
+        MessageBox::Recorder boxes;
+        boxes.pushAnswer(true);
+        Click("BTN_NeuerKunde");
+        Click("BTN_KundeLoeschen");
+        QVERIFY(!m_dialog->neuerkunde);
+        QVERIFY(m_daba->auftrag_datasource.Enabled());
+        QCOMPARE(m_daba->kunden_query.RecordCount(), 2);
+        QCOMPARE(Count("KUNDENTAB"), 2);
+    }
+
+    void orderButtonsWhileNewCustomer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Auftrag bearb.") << "BTN_AuftragBearbeiten";
+        QTest::newRow("Neuer Auftrag") << "BTN_NeuerAuftrag";
+    }
+
+    void orderButtonsWhileNewCustomer()
+    {
+        QFETCH(QString, button);
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Click(button);
+        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+        QVERIFY(!m_orders->isVisible());
+
+        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        QVERIFY(!m_orders->isVisible());
+    }
+
+    void orderButtonsShowTheOrderDialog_data() { orderButtonsWhileNewCustomer_data(); }
+
+    void orderButtonsShowTheOrderDialog()
+    {
+        QFETCH(QString, button);
+        MessageBox::Recorder boxes;
+        Click(button);
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(m_orders->isVisible());
+    }
+
+    void newOrderRefusedWhileEdited()
+    {
+        MessageBox::Recorder boxes;
+        Type("DBED_Ort", "x");
+        Click("BTN_NeuerAuftrag");
+        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+        QVERIFY(!m_orders->isVisible());
+    }
+
+    void ordersGrid()
+    {
+        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
+        const QStringList titles{"AuftrNr", "Brillenart", "Datum"};
+        const int widths[] = {57, 147, 71};
+        QCOMPARE(grid->model()->rowCount(), 3);
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
+            QCOMPARE(grid->columnWidth(column), widths[column]);
+        }
+        QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+
+    void gridPainting_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<QColor>>("colours");
+        const QColor selected(0x71, 0x6F, 0xC6), odd(Qt::white), even(0xFC, 0xFC, 0xFC);
+        QTest::newRow("first current") << 0 << QList<QColor>{selected, even, odd};
+        QTest::newRow("second current") << 1 << QList<QColor>{odd, selected, odd};
+    }
+
+    void gridPainting()
+    {
+        QFETCH(int, current);
+        QFETCH(QList<QColor>, colours);
+        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
+        m_daba->auftrag_query.SetRecNo(current);
+        for (int row = 0; row < 3; ++row) {
+            QImage cell(8, 8, QImage::Format_RGB32);
+            cell.fill(Qt::black);
+            QPainter painter(&cell);
+            QStyleOptionViewItem option;
+            option.rect = cell.rect();
+            grid->DrawColumnCell()(&painter, option, row, *grid->ColumnField(0));
+            painter.end();
+            QCOMPARE(QColor(cell.pixel(4, 4)), colours[row]);
+        }
+    }
+
+    // Another workstation has stored a customer under the pending number: the new customer takes
+    // the next free number, keeps its data and says which number it got.
+    void numberTakenMeanwhile()
+    {
+        MessageBox::Recorder boxes;
+        int askedFrom = 0;
+        m_dialog->FreieKundennummer = [&](int from) {
+            askedFrom = from;
+            return 9;
+        };
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Spaeter");
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Anderer')"});
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(askedFrom, 8);
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 9").toString(),
+                 QStringLiteral("Spaeter"));
+        QCOMPARE(Texts(boxes).size(), 1);
+        QVERIFY(Texts(boxes).first().contains("9"));
+        QCOMPARE(NumberRangeFile(), 10);
+        QVERIFY(!m_dialog->neuerkunde);
+    }
+};
+
+TARVIX_TEST_MAIN(TestDlgKundenEdit)
+#include "tst_dlg_kundenedit.moc"
