@@ -1,6 +1,7 @@
 // tarvix-cli: the system's operations without windows, over the same library as the program.
 #include "Command.h"
 #include "DbCheckCommand.h"
+#include "FindCustomerCommand.h"
 #include "InitDbCommand.h"
 #include "NextNumbersCommand.h"
 #include "PathsCommand.h"
@@ -25,6 +26,7 @@ const CommandEntry kCommands[] = {
     {"paths", RunPathsCommand, "Ordner, Dateien und Einstellungen ausgeben"},
     {"init-db", RunInitDbCommand, "Datenbank anlegen (--demo: mit Beispieldaten)"},
     {"db-check", RunDbCheckCommand, "Datenbankverbindung wie beim Programmstart prüfen"},
+    {"find-customer", RunFindCustomerCommand, "Kunden suchen wie die Kunden-Suche"},
     {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
     {"next-numbers", RunNextNumbersCommand, "nächste Kunden- und Auftragsnummer ausgeben"},
 };

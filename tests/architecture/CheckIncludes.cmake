@@ -10,7 +10,7 @@ set(allowed_qr "^(platform|config|qr)/|^app/(DialogBase|Meldung)\\.h$")
 set(allowed_customers "^(platform|config|data|masterlists|qr|customers|orders|print)/|^app/(DialogBase|Meldung)\\.h$")
 set(allowed_orders "${allowed_customers}")
 set(allowed_print "${allowed_customers}")
-set(allowed_cli "^(platform|config|data|masterlists|qr|cli)/|^app/Startup\\.h$|^(orders|print)/[A-Za-z]+\\.h$")
+set(allowed_cli "^(platform|config|data|masterlists|qr|cli)/|^app/Startup\\.h$|^(customers|orders|print)/[A-Za-z]+\\.h$")
 set(allowed_app ".")
 
 set(violations "")
