@@ -112,6 +112,20 @@ private slots:
         QVERIFY(keinErgebnis()->isHidden());
     }
 
+    // A search ends a pending edit of the current customer: the change reaches the database before the
+    // cursor moves on. The street plays no part in any search, so the other cases keep their data.
+    void searchSavesPendingEdit()
+    {
+        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {1005}));
+        m_daba->kunden_query.Edit();
+        m_daba->kunden_querySTRASSE->SetAsString("Am Markt 1");
+        search("Weber", "", "");
+        QCOMPARE(m_daba->kunden_queryKNR->AsString(), QStringLiteral("1006"));
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(m_db->Committed("SELECT STRASSE FROM KUNDENTAB WHERE KNR = 1005").toString(),
+                 QStringLiteral("Am Markt 1"));
+    }
+
     // While a new customer waits unsaved, a search refuses and the new row stays current; empty boxes
     // would move nothing and only report no result.
     void pendingNewCustomerIsKept()
