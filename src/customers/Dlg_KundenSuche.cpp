@@ -2,7 +2,6 @@
 
 #include "app/Meldung.h"
 #include "config/AppEnvironment.h"
-#include "customers/KundenSucher.h"
 #include "data/Daba.h"
 #include "platform/BusyCursor.h"
 #include "platform/FlatButton.h"
@@ -40,14 +39,7 @@ void TDlg_KundenSuche::BTN_SuchenClick()
         return;
     }
     ui->LBL_keinergebnis->hide();
-    TKundenSuchErgebnis ergebnis = TKundenSuchErgebnis::Keiner;
-    {
-        ui->AI_ActInd->show();
-        const TBusyCursor busy;
-        const auto stop = qScopeGuard([this] { ui->AI_ActInd->hide(); });
-        ergebnis = TKundenSucher(Daba().kunden_query).Suchen(texte);
-    }
-    switch (ergebnis) {
+    switch (Suchen(texte)) {
     case TKundenSuchErgebnis::Voll:
         Uebergeben(m_kundenEdit);
         break;
@@ -58,6 +50,16 @@ void TDlg_KundenSuche::BTN_SuchenClick()
         ui->LBL_keinergebnis->show();
         break;
     }
+}
+
+// The indicator runs, and the pointer shows busy, while the search runs.
+TKundenSuchErgebnis TDlg_KundenSuche::Suchen(const TKundenSuchTexte &texte)
+{
+    ui->AI_ActInd->show();
+    ui->AI_ActInd->repaint();
+    const TBusyCursor busy;
+    const auto stop = qScopeGuard([this] { ui->AI_ActInd->hide(); });
+    return TKundenSucher(Daba().kunden_query).Suchen(texte);
 }
 
 // An open window keeps its place and stays behind: it shows the new current customer through the

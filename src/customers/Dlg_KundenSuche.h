@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogBase.h"
+#include "customers/KundenSucher.h"
 
 #include <QPointer>
 #include <functional>
@@ -33,6 +34,7 @@ public:
 private:
     void BTN_SuchenClick();
     void BTN_SchliessenClick();
+    TKundenSuchErgebnis Suchen(const TKundenSuchTexte &texte);
     void Uebergeben(QWidget *window);
 
     std::unique_ptr<Ui::TDlg_KundenSuche> ui;
