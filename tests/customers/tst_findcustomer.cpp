@@ -52,6 +52,16 @@ private slots:
         QCOMPARE(none.out, QString("none\n"));
     }
 
+    // Without the company's database there is no answer at all, only the error and status 1.
+    void withoutDatabaseFails()
+    {
+        const TempHome empty;
+        const TCliRun run = RunCli({"find-customer", "--name", "Weber"});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString("Fehler:  Keine Verbindung zur Datenbank!\n"));
+    }
+
     void wrongArgumentsAreRefused_data()
     {
         QTest::addColumn<QStringList>("args");
