@@ -4,9 +4,11 @@
 #include "data/Daba.h"
 #include "data/TestDatabase.h"
 #include "platform/FlatButton.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
@@ -24,6 +26,8 @@ private slots:
     void init()
     {
         m_home = std::make_unique<TempHome>();
+        // The company's folder, which the start-up makes.
+        QVERIFY(QDir().mkpath(m_home->userFolder() + "M1"));
         m_daba = std::make_unique<TDaba>();
         m_daba->Connect(m_db->Path());
         m_kundenEdit = std::make_unique<QWidget>();
@@ -161,6 +165,21 @@ private slots:
         m_dialog->show();
         QVERIFY(!keinErgebnis()->isVisible());
         QCOMPARE(edit("Name")->text(), QStringLiteral("Xaver"));
+    }
+
+    // The place is kept in the search's section of the customer file, without a size: the window's is
+    // fixed.
+    void placementIsKept()
+    {
+        m_dialog->move(70, 80);
+        m_dialog->close();
+        m_dialog.reset();
+        const IniFile ini(m_home->userFolder() + "M1/MELVORIS_KUNDVERW.INI");
+        QCOMPARE(ini.readInteger("SettingsKundenSuche", "xpos", -1), 70);
+        QCOMPARE(ini.readInteger("SettingsKundenSuche", "ypos", -1), 80);
+        QCOMPARE(ini.readInteger("SettingsKundenSuche", "width", -1), 0);
+        QCOMPARE(ini.readInteger("SettingsKundenSuche", "height", -1), 0);
+        QCOMPARE(ini.readInteger("SettingsKundenSuche", "status", -1), 0);
     }
 
 private:
