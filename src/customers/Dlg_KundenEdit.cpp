@@ -2,8 +2,11 @@
 
 #include "app/Meldung.h"
 #include "config/AppEnvironment.h"
+#include "customers/KundenSatz.h"
 #include "data/Daba.h"
+#include "orders/FreeNumbers.h"
 #include "orders/Nummernkreis.h"
+#include "orders/NummernkreisFile.h"
 #include "platform/AppError.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
@@ -123,7 +126,7 @@ bool TDlg_KundenEdit::KundeGeaendert() const
 
 void TDlg_KundenEdit::Check_NextKundennummer()
 {
-    TKundenSatz::Check_NextKundennummer(Daba(), Nummernkreis());
+    TFreeNumbers::Check_NextKundennummer(Nummernkreis(), Daba().kunden_query);
 }
 
 void TDlg_KundenEdit::Init_NeuerKunde()
@@ -161,16 +164,15 @@ void TDlg_KundenEdit::BTN_KundeSpeichernClick()
         daba.daba_connect.Commit();
         return;
     }
-    const int genommen = TKundenSatz::NeuerKunde_Posten(daba, Nummernkreis(), FreieKundennummer);
+    const int genommen = TKundenSatz::NeuerKunde_Posten(daba, Nummernkreis());
     daba.daba_connect.Commit();
     SetNeuerKunde(false);
-    Nummernkreis().Set_Next_Kundennummer();
+    TNummernkreisFile::KundennummerVerbraucht(Nummernkreis());
     if (genommen != 0)
         Meldung_Info(this,
                      QStringLiteral("Die Kundennummer war inzwischen vergeben. Der Kunde wurde unter der "
                                     "Kundennummer %1 gespeichert.")
                          .arg(genommen));
-    TKundenSatz::Kundennummer_Speichern(Nummernkreis());
 }
 
 void TDlg_KundenEdit::BTN_KundeLoeschenClick()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/DialogBase.h"
-#include "customers/KundenSatz.h"
 
 #include <memory>
 
@@ -37,10 +36,8 @@ public:
     // Sets neuerkunde and keeps the order source disabled while it is true.
     void SetNeuerKunde(bool neu);
 
-    // Set by the creation sequence: the order dialog, and where the next free customer number in
-    // the database comes from when another workstation has taken a new customer's number.
+    // The order dialog, set by the creation sequence.
     QDialog *AuftragEdit = nullptr;
-    TKundenSatz::TFreieNummer FreieKundennummer;
 
 protected:
     void FormClose() override;

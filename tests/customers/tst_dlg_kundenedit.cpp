@@ -395,27 +395,41 @@ private slots:
         }
     }
 
-    // Another workstation has stored a customer under the pending number: the new customer takes
-    // the next free number, keeps its data and says which number it got.
+    // Another workstation has stored customers under the pending number and the one after it: the
+    // new customer takes the next free number, keeps its data and says which number it got.
     void numberTakenMeanwhile()
     {
         MessageBox::Recorder boxes;
-        int askedFrom = 0;
-        m_dialog->FreieKundennummer = [&](int from) {
-            askedFrom = from;
-            return 9;
-        };
         Click("BTN_NeuerKunde");
         Type("DBED_Name", "Spaeter");
-        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Anderer')"});
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Anderer')",
+                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (8, 'Dritter')"});
         Click("BTN_KundeSpeichern");
-        QCOMPARE(askedFrom, 8);
         QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 9").toString(),
                  QStringLiteral("Spaeter"));
+        QCOMPARE(Count("KUNDENTAB"), 5);
         QCOMPARE(Texts(boxes).size(), 1);
-        QVERIFY(Texts(boxes).first().contains("9"));
+        QVERIFY(Texts(boxes).first().contains("Kundennummer 9 "));
+        QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("9"));
         QCOMPARE(NumberRangeFile(), 10);
         QVERIFY(!m_dialog->neuerkunde);
+    }
+
+    // A refusal for another reason reaches the error box; the new customer keeps its number and data.
+    void refusedPostKeepsTheNewCustomer()
+    {
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Bleibt");
+        m_daba->kunden_queryRES1->SetValue(QString(40, u'r')); // longer than the column
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Error);
+        QVERIFY(m_dialog->neuerkunde);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_daba->kunden_queryKNR->AsInteger(), 7);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Name")->text(), QStringLiteral("Bleibt"));
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
     }
 };
 
