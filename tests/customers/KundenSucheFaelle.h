@@ -3,9 +3,10 @@
 #include <QStringList>
 #include <QTest>
 
-// Six customers whose order by surname and first name is the order of their numbers. Schulz has no
-// first name; Hamburg is the town of meyer and Schmidt, so the first customer of a town differs from
-// the first one whose first name begins like it.
+// Customers whose order by surname and first name is the order of their numbers among the letters.
+// Schulz has no first name; Hamburg is the town of meyer and Schmidt, so the first customer of a town
+// differs from the first one whose first name begins like it. Two surnames begin with a character
+// outside the basic plane, which counts as one of the two characters of a near look-up.
 inline const QStringList kKunden{
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1001, 'Meier', 'Anna', 'Berlin')",
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1002, 'meyer', 'Bernd', 'Hamburg')",
@@ -13,6 +14,8 @@ inline const QStringList kKunden{
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1004, 'Schmidt', 'Dora', 'Hamburg')",
     "INSERT INTO KUNDENTAB (KNR, NAME, ORT) VALUES (1005, 'Schulz', 'Berlin')",
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1006, 'Weber', 'Anna', 'Köln')",
+    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1007, '😀Ada')",
+    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1008, '😀Xaver')",
 };
 
 // One case: the texts typed into name, first name and town, and the search's outcome: "full KNR",
@@ -47,6 +50,7 @@ inline void addKundenSucheFaelle()
     addKundenSucheFall("only town", "", "", "KÖLN", "full 1003");
     addKundenSucheFall("only town near", "", "", "Berg", "near 1001");
     addKundenSucheFall("empty first name never matches", "Schulz", "B", "", "near 1004");
+    addKundenSucheFall("near counts characters, not code units", "😀Xy", "", "", "near 1008");
     addKundenSucheFall("trailing blank counts", "Weber ", "", "", "near 1006");
     addKundenSucheFall("leading blank counts", " Weber", "", "", "none");
     addKundenSucheFall("nothing near", "Xaver", "", "", "none");

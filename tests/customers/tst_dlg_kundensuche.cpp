@@ -206,8 +206,9 @@ private:
     {
         for (const auto &[field, text] : {std::pair{"Name", name}, {"Vorname", vorname}, {"Ort", ort}}) {
             edit(field)->clear();
-            for (const QChar c : text)
-                QTest::sendKeyEvent(QTest::Click, edit(field), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            for (const char32_t c : text.toUcs4())
+                QTest::sendKeyEvent(QTest::Click, edit(field), Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                    Qt::NoModifier);
         }
         QTest::mouseClick(button("BTN_Suchen"), Qt::LeftButton);
     }
