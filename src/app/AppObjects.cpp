@@ -53,6 +53,11 @@ TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
     f.Dlg_FassungLinie = new TDlg_FassungLinie(owner);
     f.Dlg_FassungModell = new TDlg_FassungModell(owner);
     f.Dlg_Personalisierung = new TDlg_Personalisierung(owner);
+
+    // The windows that hand over to each other learn of each other here, not through Forms().
+    f.Dlg_KundenSuche->SetKundenEdit(f.Dlg_KundenEdit);
+    f.Dlg_KundenSuche->SetKundenliste(f.Dlg_Kundenliste);
+    f.Dlg_KundenSuche->SetNeuerKundeOffen([kundenEdit = f.Dlg_KundenEdit] { return kundenEdit->neuerkunde; });
 }
 
 TAppObjects::~TAppObjects()
