@@ -25,17 +25,6 @@ const QColor kAuswahl(0x71, 0x6F, 0xC6);
 const QColor kUngerade(0xFF, 0xFF, 0xFF);
 const QColor kGerade(0xFC, 0xFC, 0xFC);
 
-FlatButton *AddFlatButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
-{
-    auto *button = new FlatButton(caption, Colors::cornflowerBlue(), parent);
-    button->setObjectName(name);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(16);
-    button->setFont(font);
-    button->setGeometry(geometry);
-    return button;
-}
-
 } // namespace
 
 TDlg_KundenEdit::TDlg_KundenEdit(QWidget *parent)
@@ -60,11 +49,10 @@ void TDlg_KundenEdit::AddButtons()
                                         QRect(350, 10, 160, 40));
     BTN_Schliessen = addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"),
                                      QRect(519, 10, 160, 40));
-    QWidget *area = ui->DB_AuftragGrid->parentWidget();
-    BTN_AuftragBearbeiten = AddFlatButton(area, QStringLiteral("BTN_AuftragBearbeiten"),
+    BTN_AuftragBearbeiten = AddGridButton(QStringLiteral("BTN_AuftragBearbeiten"),
                                           QStringLiteral("Auftrag bearb."), QRect(346, 403, 150, 40));
-    BTN_NeuerAuftrag = AddFlatButton(area, QStringLiteral("BTN_NeuerAuftrag"),
-                                     QStringLiteral("Neuer Auftrag"), QRect(507, 403, 150, 40));
+    BTN_NeuerAuftrag = AddGridButton(QStringLiteral("BTN_NeuerAuftrag"), QStringLiteral("Neuer Auftrag"),
+                                     QRect(507, 403, 150, 40));
     // The buttons never take the focus: a focused edit keeps its typed text until the row is posted.
     for (FlatButton *button : {BTN_NeuerKunde, BTN_KundeSpeichern, BTN_KundeLoeschen, BTN_Schliessen,
                                BTN_AuftragBearbeiten, BTN_NeuerAuftrag})
@@ -79,6 +67,16 @@ void TDlg_KundenEdit::AddButtons()
     connect(BTN_NeuerAuftrag, &FlatButton::clicked, this, Guarded([this] { BTN_NeuerAuftragClick(); }));
     connect(ui->DB_AuftragGrid, &QAbstractItemView::doubleClicked, this,
             Guarded([this] { DB_AuftragGridDblClick(); }));
+}
+
+// A button of the common look under the orders grid.
+FlatButton *TDlg_KundenEdit::AddGridButton(const QString &name, const QString &caption, const QRect &geometry)
+{
+    FlatButton *button = addBottomButton(name, caption, geometry);
+    button->setParent(ui->DB_AuftragGrid->parentWidget());
+    button->setGeometry(geometry);
+    button->show();
+    return button;
 }
 
 void TDlg_KundenEdit::BindControls()

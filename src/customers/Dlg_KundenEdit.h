@@ -45,6 +45,7 @@ protected:
 private:
     void BindControls();
     void AddButtons();
+    FlatButton *AddGridButton(const QString &name, const QString &caption, const QRect &geometry);
     void BTN_NeuerKundeClick();
     void BTN_KundeLoeschenClick();
     void BTN_NeuerAuftragClick();

@@ -162,6 +162,47 @@ private slots:
         QVERIFY(!(Find("DB_AuftragGrid")->focusPolicy() & Qt::TabFocus));
     }
 
+    void buttonsFollowTheDesign_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Neuer Kunde") << "BTN_NeuerKunde"
+                                     << "Neuer Kunde"
+                                     << "PAN_Bottom" << QRect(10, 10, 160, 40);
+        QTest::newRow("Kunde speichern") << "BTN_KundeSpeichern"
+                                         << "Kunde speichern"
+                                         << "PAN_Bottom" << QRect(180, 10, 160, 40);
+        QTest::newRow("Kunde löschen") << "BTN_KundeLoeschen"
+                                       << "Kunde löschen"
+                                       << "PAN_Bottom" << QRect(350, 10, 160, 40);
+        QTest::newRow("Schliessen") << "BTN_Schliessen"
+                                    << "Schliessen"
+                                    << "PAN_Bottom" << QRect(519, 10, 160, 40);
+        QTest::newRow("Auftrag bearb.") << "BTN_AuftragBearbeiten"
+                                        << "Auftrag bearb."
+                                        << "PAN_EditBackground" << QRect(346, 403, 150, 40);
+        QTest::newRow("Neuer Auftrag") << "BTN_NeuerAuftrag"
+                                       << "Neuer Auftrag"
+                                       << "PAN_EditBackground" << QRect(507, 403, 150, 40);
+    }
+
+    // The buttons never take the focus, so a focused edit keeps its typed text.
+    void buttonsFollowTheDesign()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, panel);
+        QFETCH(QRect, geometry);
+        auto *found = Find<FlatButton>(button);
+        QCOMPARE(found->text(), caption);
+        QCOMPARE(found->parentWidget()->objectName(), panel);
+        QCOMPARE(found->geometry(), geometry);
+        QVERIFY(found->isVisible());
+        QCOMPARE(found->focusPolicy(), Qt::NoFocus);
+    }
+
     void checkNextKundennummer_data()
     {
         QTest::addColumn<QStringList>("seed");
@@ -328,10 +369,6 @@ private slots:
         Click(button);
         QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
         QVERIFY(!m_orders->isVisible());
-
-        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
-        QVERIFY(!m_orders->isVisible());
     }
 
     void orderButtonsShowTheOrderDialog_data() { orderButtonsWhileNewCustomer_data(); }
@@ -343,6 +380,16 @@ private slots:
         Click(button);
         QVERIFY(boxes.shown.isEmpty());
         QVERIFY(m_orders->isVisible());
+    }
+
+    void doubleClickShowsTheOrderDialog()
+    {
+        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
+        const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(m_orders->isVisible());
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
     }
 
     void newOrderRefusedWhileEdited()
