@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class TConnection;
 class TDataset;
 class TNummernkreis;
