@@ -173,6 +173,13 @@ void TDlg_KundenEdit::BTN_KundeSpeichernClick()
                          .arg(genommen));
 }
 
+void TDlg_KundenEdit::Kunde_Speichern_Mustermann()
+{
+    if (ui->DBED_Name->text().isEmpty())
+        Daba().kunden_queryNAME->SetAsString(QStringLiteral("Mustermann"));
+    BTN_KundeSpeichernClick();
+}
+
 void TDlg_KundenEdit::BTN_KundeLoeschenClick()
 {
     if (!Meldung_Frage(this, TMsgDlgType::mtWarning,
@@ -203,10 +210,7 @@ void TDlg_KundenEdit::FormClose()
     if (KundeGeaendert()) {
         if (Meldung_Frage(this, TMsgDlgType::mtInformation,
                           QStringLiteral("Sollen die Kundendaten gespeichert werden?"))) {
-            daba.kunden_query.UpdateRecord();
-            if (ui->DBED_Name->text().isEmpty())
-                daba.kunden_queryNAME->SetAsString(QStringLiteral("Mustermann"));
-            BTN_KundeSpeichernClick();
+            Kunde_Speichern_Mustermann();
         } else if (neuerkunde) {
             NeuerKundeVerwerfen();
         } else {

@@ -30,6 +30,9 @@ public:
     void Init_NeuerKunde();
     // Saves the current customer; the main window's close calls it for unsaved customer data.
     void BTN_KundeSpeichernClick();
+    // The same after a Yes to the save question of a close: a customer without a name is stored as
+    // "Mustermann". The main window's shutdown runs it too.
+    void Kunde_Speichern_Mustermann();
 
     // A new customer row is pending; the customer list reads and resets it.
     bool neuerkunde = false;

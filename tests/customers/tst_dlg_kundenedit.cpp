@@ -319,6 +319,22 @@ private slots:
         QCOMPARE(Find<TDBLineEdit>("DBED_Ort")->text(), stored);
     }
 
+    // A name emptied in the box and still focused is not written over "Mustermann".
+    void closeWithEmptiedNameYes()
+    {
+        MessageBox::Recorder boxes;
+        boxes.pushAnswer(true);
+        auto *name = Find<TDBLineEdit>("DBED_Name");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        Click("BTN_Schliessen");
+        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 5").toString(),
+                 QStringLiteral("Mustermann"));
+        QVERIFY(!m_dialog->isVisible());
+    }
+
     void deleteCustomer_data()
     {
         QTest::addColumn<bool>("yes");
