@@ -15,9 +15,7 @@ private slots:
     // The seeded database becomes the current company's, where the program finds it.
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TARVIX_TEST_BINARY_DIR"))
-            QSKIP("TARVIX_TEST_BINARY_DIR is not set: run through ctest, or set it to the build folder "
-                  "that holds src/cli/tarvix-cli");
+        TARVIX_SKIP_WITHOUT_BUILD_PROGRAMS();
         m_home = std::make_unique<TempHome>();
         const TTestDatabase db;
         db.Seed(kKunden);

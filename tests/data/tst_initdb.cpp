@@ -13,12 +13,7 @@ class InitDbTest : public QObject {
 
 private slots:
     // CTest names the build folder that holds tarvix-cli; run by hand, the test needs it too.
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVIX_TEST_BINARY_DIR"))
-            QSKIP("TARVIX_TEST_BINARY_DIR is not set: run through ctest, or set it to the build folder "
-                  "that holds src/cli/tarvix-cli");
-    }
+    void initTestCase() { TARVIX_SKIP_WITHOUT_BUILD_PROGRAMS(); }
 
     void createsDatabaseButNeverOverwrites()
     {

@@ -30,12 +30,7 @@ class NextNumbersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        if (qEnvironmentVariableIsEmpty("TARVIX_TEST_BINARY_DIR"))
-            QSKIP("TARVIX_TEST_BINARY_DIR is not set: run through ctest, or set it to the build folder "
-                  "that holds src/cli/tarvix-cli");
-    }
+    void initTestCase() { TARVIX_SKIP_WITHOUT_BUILD_PROGRAMS(); }
 
     // Both searches on the company's file and database; the file stays as it was.
     void printsTheNextNumbersAndChangesNothing()
