@@ -92,6 +92,14 @@ void TDlg_KundenEdit::BindControls()
         edit->SetDataSource(&daba.kunden_datasource);
         edit->SetDataField(QString::fromLatin1(field));
     }
+    // The program gives the number: the box shows it whatever state the row is in, after the
+    // edit's own update, which would open it for typing.
+    TDBLineEdit *number = ui->DBED_Kundennummer;
+    const auto keepReadOnly = [number] { number->setReadOnly(true); };
+    connect(&daba.kunden_datasource, &TDataSource::dataChanged, number, keepReadOnly);
+    connect(&daba.kunden_datasource, &TDataSource::fieldChanged, number, keepReadOnly);
+    connect(&daba.kunden_datasource, &TDataSource::stateChanged, number, keepReadOnly);
+    keepReadOnly();
     ui->DBME_Bemerkung->SetDataSource(&daba.kunden_datasource);
     ui->DBME_Bemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
 

@@ -153,6 +153,10 @@ private slots:
         auto *number = Find<TDBLineEdit>("DBED_Kundennummer");
         QVERIFY(!(number->focusPolicy() & Qt::TabFocus));
         QCOMPARE(number->text(), QStringLiteral("5"));
+        QVERIFY(number->isReadOnly());
+        Type("DBED_Ort", "x");
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Edit);
+        QVERIFY(number->isReadOnly());
         auto *remark = Find<TDBMemo>("DBME_Bemerkung");
         QVERIFY(!(remark->focusPolicy() & Qt::TabFocus));
         QCOMPARE(Find<QLabel>("LBL_Bemerkung")->buddy(), remark);
@@ -236,6 +240,7 @@ private slots:
         QVERIFY(m_dialog->neuerkunde);
         QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
         QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("7"));
+        QVERIFY(Find<TDBLineEdit>("DBED_Kundennummer")->isReadOnly());
         QCOMPARE(m_daba->kunden_queryAUFDATUM->AsDate(), QDate::currentDate());
         QCOMPARE(m_daba->kunden_queryPRIVAT->AsInteger(), 0);
         QVERIFY(!m_daba->auftrag_datasource.Enabled());
