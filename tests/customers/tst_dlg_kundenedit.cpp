@@ -428,6 +428,11 @@ private slots:
         const QStringList titles{"AuftrNr", "Brillenart", "Datum"};
         const int widths[] = {57, 147, 71};
         QCOMPARE(grid->model()->rowCount(), 3);
+        // Another customer's orders keep the widths.
+        m_daba->kunden_query.Next();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        m_daba->kunden_query.First();
+        QCOMPARE(grid->model()->rowCount(), 3);
         for (int column = 0; column < 3; ++column) {
             QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
             QCOMPARE(grid->columnWidth(column), widths[column]);
