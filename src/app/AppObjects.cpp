@@ -55,6 +55,7 @@ TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
     f.Dlg_Personalisierung = new TDlg_Personalisierung(owner);
 
     // The windows that hand over to each other learn of each other here, not through Forms().
+    f.Dlg_KundenEdit->AuftragEdit = f.Dlg_AuftragEdit;
     f.Dlg_KundenSuche->SetKundenEdit(f.Dlg_KundenEdit);
     f.Dlg_KundenSuche->SetKundenliste(f.Dlg_Kundenliste);
     f.Dlg_KundenSuche->SetNeuerKundeOffen([kundenEdit = f.Dlg_KundenEdit] { return kundenEdit->neuerkunde; });

@@ -462,8 +462,19 @@ void TFRM_Main::closeEvent(QCloseEvent *event)
 void TFRM_Main::FormClose()
 {
     SaveMainPlacement();
+    AskToSaveKundendaten();
     FreeMasterLists();
     Daba().Disconnect();
+}
+
+// A save that fails raises and ends the shutdown here: the main window stays open with the data.
+void TFRM_Main::AskToSaveKundendaten()
+{
+    if (!Daba().kunden_query.Active() || !Daba().kunden_query.Modified())
+        return;
+    if (Meldung_Frage(this, TMsgDlgType::mtInformation,
+                      QStringLiteral("Sollen die Kundendaten gespeichert werden?")))
+        Forms().Dlg_KundenEdit->Kunde_Speichern_Mustermann();
 }
 
 void TFRM_Main::SaveMainPlacement()
@@ -522,6 +533,12 @@ void TFRM_Main::BTN_KundenlisteClick()
 
 void TFRM_Main::BTN_NeuerKundeClick()
 {
+    TDlg_KundenEdit *kundenEdit = Forms().Dlg_KundenEdit;
+    // A new customer already pending is shown again, not started twice.
+    if (kundenEdit->neuerkunde) {
+        showModeless(kundenEdit);
+        return;
+    }
     // A new customer would move the shared cursor away from changes not yet saved.
     if (Daba().kunden_query.Modified()) {
         Meldung_Info(this, QStringLiteral("Zuerst Kundendaten speichern!"));
@@ -531,7 +548,8 @@ void TFRM_Main::BTN_NeuerKundeClick()
         Meldung_Info(this, QStringLiteral("Zuerst Auftragsdaten speichern!"));
         return;
     }
-    showModeless(Forms().Dlg_KundenEdit);
+    kundenEdit->Init_NeuerKunde();
+    showModeless(kundenEdit);
 }
 
 void TFRM_Main::BTN_StammdatenClick()

@@ -87,6 +87,7 @@ private:
     void OpenDatabase();
     void ReopenWindows();
     void ReportStartupErrors();
+    void AskToSaveKundendaten();
     void SaveMainPlacement();
     void ReadMainPlacement();
 
