@@ -1,16 +1,13 @@
 // Opens the customer query on 100 000 generated customers and compares the time with the raw
 // driver fetch of the same rows (a forward-only query whose values are read and dropped), in one
 // run on one database. Reports both times, their ratio and the process's peak memory.
-#include "data/Daba.h"
-#include "data/DabaInstaller.h"
-#include "data/SyntheticData.h"
+#include "BenchDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 
@@ -70,16 +67,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTextStream out(stdout);
-    QTemporaryDir folder;
-    const QString path = folder.path() + QStringLiteral("/MELVORIS3.FDB");
-    TDabaInstaller::CreateDatabase(path);
-    TDaba daba;
-    daba.daba_connect.SetDatabaseName(path);
-    daba.daba_connect.Connect();
-    QElapsedTimer fill;
-    fill.start();
-    TSyntheticData::Fill(daba.daba_connect, kKunden, 0);
-    out << "Erzeugt: " << kKunden << " Kunden in " << fill.elapsed() << " ms\n";
+    TBenchDatabase database(kKunden, 0, out);
+    TDaba &daba = database.Daba();
 
     qint64 raw = std::numeric_limits<qint64>::max();
     qint64 query = std::numeric_limits<qint64>::max();

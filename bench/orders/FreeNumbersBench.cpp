@@ -2,15 +2,12 @@
 // 1 to 300 000, both ranges at 1, so each search has to step over every number in use. Each is
 // compared, in one run on one database, with a plain read of the same numbers: every KNR of the
 // loaded customer rows, and every ANR the database hands out from 1 upward along its index.
-#include "data/Daba.h"
-#include "data/DabaInstaller.h"
-#include "data/SyntheticData.h"
+#include "BenchDatabase.h"
 #include "orders/FreeNumbers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -82,18 +79,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTextStream out(stdout);
-    QTemporaryDir folder;
-    const QString path = folder.path() + QStringLiteral("/MELVORIS3.FDB");
-    TDabaInstaller::CreateDatabase(path);
-    TDaba daba;
-    daba.daba_connect.SetDatabaseName(path);
-    daba.daba_connect.Connect();
-    QElapsedTimer fill;
-    fill.start();
-    TSyntheticData::Fill(daba.daba_connect, kKunden, kAuftraege);
+    TBenchDatabase database(kKunden, kAuftraege, out);
+    TDaba &daba = database.Daba();
     daba.kunden_query.Open();
-    out << "Erzeugt: " << kKunden << " Kunden, " << kAuftraege << " Auftraege in " << fill.elapsed()
-        << " ms\n";
 
     TConnection &connection = daba.daba_connect;
     const qint64 knrRead = best([&] { readAllKnr(daba.kunden_query); });
