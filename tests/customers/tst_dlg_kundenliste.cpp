@@ -351,6 +351,63 @@ private slots:
         QVERIFY(m_kundenEdit->isVisible());
     }
 
+    // "Neuer Kunde" refuses while the current customer has unsaved changes, a pending new customer with
+    // its defaults among them: it is never started twice.
+    void newCustomerStartsOnce()
+    {
+        MessageBox::Recorder boxes;
+        m_daba->kunden_query.Edit();
+        m_daba->kunden_querySTRASSE->SetAsString("Am Markt 1");
+        QTest::mouseClick(Find<FlatButton>("BTN_NeuerKunde"), Qt::LeftButton);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text.trimmed(), kZuerstKundendaten);
+        QVERIFY(!m_kundenEdit->neuerkunde);
+        QVERIFY(!m_kundenEdit->isVisible());
+        m_daba->kunden_query.Cancel();
+        QTest::mouseClick(Find<FlatButton>("BTN_NeuerKunde"), Qt::LeftButton);
+        QVERIFY(m_kundenEdit->neuerkunde);
+        QVERIFY(m_kundenEdit->isVisible());
+        const int rows = m_daba->kunden_query.RecordCount();
+        QTest::mouseClick(Find<FlatButton>("BTN_NeuerKunde"), Qt::LeftButton);
+        QCOMPARE(m_daba->kunden_query.RecordCount(), rows);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].text.trimmed(), kZuerstKundendaten);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+    }
+
+    // Deleting a pending new customer drops it and ends the pending state.
+    void deletePendingNewCustomer()
+    {
+        MessageBox::Recorder boxes;
+        QTest::mouseClick(Find<FlatButton>("BTN_NeuerKunde"), Qt::LeftButton);
+        boxes.pushAnswer(true);
+        QTest::mouseClick(Find<FlatButton>("BTN_KundeLoeschen"), Qt::LeftButton);
+        QVERIFY(!m_kundenEdit->neuerkunde);
+        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(m_db->Committed("SELECT COUNT(*) FROM KUNDENTAB").toInt(), 5);
+    }
+
+    void cellBackgrounds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("selected") << 1 << QColor(0x71, 0x6F, 0xC6);
+        QTest::newRow("odd record") << 2 << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("even record") << 3 << QColor(0xFC, 0xFC, 0xFC);
+    }
+
+    // The current row in its colour, also without focus; the others alternate from white.
+    void cellBackgrounds()
+    {
+        QFETCH(int, row);
+        QFETCH(QColor, colour);
+        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {1002}));
+        Find<QLineEdit>("SB_Name")->setFocus();
+        const QImage image = Grid()->viewport()->grab().toImage();
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(row, 2));
+        QCOMPARE(image.pixelColor(cell.right() - 3, cell.center().y()), colour);
+    }
+
     // "Kunde löschen" on Yes deletes the current customer and commits.
     void deleteRemovesCustomer()
     {
