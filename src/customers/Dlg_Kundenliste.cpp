@@ -156,7 +156,10 @@ bool TDlg_Kundenliste::eventFilter(QObject *watched, QEvent *event)
         const int row = grid->rowAt(static_cast<QMouseEvent *>(event)->position().toPoint().y());
         wechsel = row >= 0 && row != Daba().kunden_query.RecNo();
     } else if (watched == grid && event->type() == QEvent::KeyPress) {
-        wechsel = istZeilenwechselTaste(static_cast<QKeyEvent *>(event)->key());
+        // A typed character jumps to the next row that begins with it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        wechsel =
+            istZeilenwechselTaste(key->key()) || (!key->text().isEmpty() && key->text().at(0).isPrint());
     }
     if (wechsel) {
         bool darf = true;

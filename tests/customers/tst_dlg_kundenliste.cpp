@@ -279,6 +279,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::newRow("row click") << "click";
         QTest::newRow("arrow key") << "key";
+        QTest::newRow("typed character") << "letter";
         QTest::newRow("search") << "search";
         QTest::newRow("title click") << "title";
         QTest::newRow("re-read") << "reread";
@@ -301,6 +302,9 @@ private slots:
         } else if (command == "key") {
             Grid()->setFocus();
             QTest::keyClick(Grid(), row == 0 ? Qt::Key_Down : Qt::Key_Up);
+        } else if (command == "letter") {
+            Grid()->setFocus();
+            QTest::keyClick(Grid(), '1');
         } else if (command == "search") {
             Type("SB_Name", "Weber");
             QTest::keyClick(Find<QLineEdit>("SB_Name"), Qt::Key_Return);
