@@ -190,7 +190,12 @@ void TDlg_KundenEdit::Kunde_Speichern_Mustermann()
 
 void TDlg_KundenEdit::BTN_KundeLoeschenClick()
 {
-    if (!Meldung_Frage(this, TMsgDlgType::mtWarning,
+    Kunde_Loeschen(this);
+}
+
+void TDlg_KundenEdit::Kunde_Loeschen(const QWidget *asking)
+{
+    if (!Meldung_Frage(asking, TMsgDlgType::mtWarning,
                        QStringLiteral("Soll der Kunde wirklich gelöscht werden?")))
         return;
     TDaba &daba = Daba();

@@ -33,6 +33,9 @@ public:
     // The same after a Yes to the save question of a close: a customer without a name is stored as
     // "Mustermann". The main window's shutdown runs it too.
     void Kunde_Speichern_Mustermann();
+    // Asks over the asking window, then deletes the current customer (a pending new one is only
+    // dropped); the customer's orders stay.
+    void Kunde_Loeschen(const QWidget *asking);
 
     // A new customer row is pending; the customer list reads and resets it.
     bool neuerkunde = false;

@@ -287,19 +287,7 @@ void TDlg_Kundenliste::BTN_NeuerKundeClick()
 
 void TDlg_Kundenliste::BTN_KundeLoeschenClick()
 {
-    TDlg_KundenEdit &dialog = Kundendialog();
-    if (!Meldung_Frage(this, TMsgDlgType::mtWarning,
-                       QStringLiteral("Soll der Kunde wirklich gelöscht werden?")))
-        return;
-    TDaba &daba = Daba();
-    if (daba.kunden_query.State() == TDatasetState::Insert) {
-        daba.kunden_query.Cancel();
-    } else {
-        daba.kunden_query.Delete();
-        daba.daba_connect.Commit();
-    }
-    if (dialog.neuerkunde)
-        dialog.SetNeuerKunde(false);
+    Kundendialog().Kunde_Loeschen(this);
 }
 
 void TDlg_Kundenliste::BTN_NeuerAuftragClick()
