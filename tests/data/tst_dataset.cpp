@@ -73,6 +73,18 @@ private slots:
         QCOMPARE(Knr(), 2);
     }
 
+    // The shop's names sort the German way on any workstation: under Estonian rules "Über" would
+    // come after "Zander".
+    void customersSortGermanWhateverTheRegionalSettings()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Estonian, QLocale::Estonia));
+        Kunden().SetSortFields({{"NAME"}, {"VORNAME"}});
+        const QList<int> order = column(Kunden(), "KNR");
+        QLocale::setDefault(before);
+        QCOMPARE(order, kSorted);
+    }
+
     void sortKeepsCurrentRow()
     {
         GoTo(4);

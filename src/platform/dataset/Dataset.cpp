@@ -53,6 +53,9 @@ DatabaseError rowNotFound()
 
 TDataset::TDataset(QObject *parent) : QObject(parent), m_lockWait(TRowProbe::kWaitSeconds)
 {
+    // Texts sort the German way whatever the workstation's regional settings, letter case aside: the
+    // shop's names are German, and "Müller" belongs beside "Muller" on every counter.
+    m_collator.setLocale(QLocale(QLocale::German, QLocale::Germany));
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
@@ -284,10 +287,8 @@ void TDataset::MasterChanged()
 
 // Sorting
 
-// Texts sort by the regional settings in force now, letter case aside.
 std::vector<TSortColumn> TDataset::SortColumns() const
 {
-    m_collator.setLocale(QLocale());
     std::vector<TSortColumn> columns;
     for (const TSortField &sort : m_sortFields)
         columns.push_back({FieldByName(sort.FieldName).Index(), sort.Descending});
