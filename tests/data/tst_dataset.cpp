@@ -94,6 +94,38 @@ private slots:
         QCOMPARE(column(Kunden(), "KNR").last(), 2);
     }
 
+    // Towns with an empty value, a NULL, letters differing only in case and only in an umlaut;
+    // two customers renumbered so that a text order of KNR would differ from the numeric one.
+    void sortOrder_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QList<int>>("knr");
+        QTest::newRow("town ascending: empty first, equal keys keep their order")
+            << "ORT" << false << QList<int>{2, 3, 4, 5, 9, 1, 10};
+        QTest::newRow("town descending: empty last") << "ORT" << true << QList<int>{1, 10, 9, 5, 4, 3, 2};
+        QTest::newRow("number") << "KNR" << false << QList<int>{1, 2, 3, 4, 5, 9, 10};
+        QTest::newRow("number descending") << "KNR" << true << QList<int>{10, 9, 5, 4, 3, 2, 1};
+    }
+
+    void sortOrder()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, descending);
+        QFETCH(QList<int>, knr);
+        for (const char *sql : {"UPDATE KUNDENTAB SET ORT = 'köln' WHERE KNR = 1",
+                                "UPDATE KUNDENTAB SET ORT = '' WHERE KNR = 3",
+                                "UPDATE KUNDENTAB SET ORT = 'Aachen' WHERE KNR = 4",
+                                "UPDATE KUNDENTAB SET ORT = 'Kiel' WHERE KNR = 5",
+                                "UPDATE KUNDENTAB SET ORT = 'Koln', KNR = 9 WHERE KNR = 6",
+                                "UPDATE KUNDENTAB SET ORT = 'Köln', KNR = 10 WHERE KNR = 7"})
+            m_daba->daba_connect.Execute(QString::fromUtf8(sql), [](const QString &) { return QVariant(); });
+        m_daba->daba_connect.Commit();
+        Kunden().Refresh();
+        Kunden().SetSortFields({{field, descending}});
+        QCOMPARE(column(Kunden(), "KNR"), knr);
+    }
+
     void locate_data()
     {
         QTest::addColumn<QStringList>("fields");

@@ -1,6 +1,10 @@
 #include "ColumnStore.h"
 
 #include <QDate>
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+#include <type_traits>
 
 // One column: its values and NULL marks stay empty until the first value that is not NULL.
 class TColumnStore::TColumn {
@@ -10,6 +14,11 @@ public:
     virtual QVariant Value(int row) const = 0;
     virtual void SetValue(int row, const QVariant &value) = 0;
     virtual int Compare(int rowA, int rowB, const QCollator &collator) const = 0;
+    // The stored text of a row, nullptr for NULL and in columns of other types.
+    virtual const QString *Text(int row) const = 0;
+    // For text columns each row's rank in collation order (see textRanks); empty for other types,
+    // whose values compare quickly as they are.
+    virtual std::vector<int> Ranks(const QCollator &collator) const = 0;
 };
 
 namespace {
@@ -57,6 +66,58 @@ int compareValues(const QString &a, const QString &b, const QCollator &collator)
     return collator.compare(a, b);
 }
 
+// A text as a hash key, without a copy; hashed with FNV-1a, which for the short texts of a customer
+// table is several times quicker than the general string hash.
+struct TTextKey {
+    QStringView Text;
+    bool operator==(const TTextKey &other) const { return Text == other.Text; }
+};
+
+size_t qHash(const TTextKey &key, size_t seed)
+{
+    size_t hash = 14695981039346656037ULL ^ seed;
+    for (QChar c : key.Text)
+        hash = (hash ^ c.unicode()) * 1099511628211ULL;
+    return hash;
+}
+
+// Each row's place among the column's distinct texts in collation order, -1 for NULL, so that NULL
+// goes first and texts the collator holds equal share a rank. A sort then compares two numbers
+// instead of two texts, and each distinct text is given its collation key only once.
+std::vector<int> textRanks(const std::vector<QString> &values, const std::vector<bool> &nulls, size_t count,
+                           const QCollator &collator)
+{
+    std::vector<int> ranks(count, -1);
+    QHash<TTextKey, int> idOf;
+    std::vector<QCollatorSortKey> keys;
+    for (size_t row = 0; row < values.size(); ++row) {
+        if (nulls[row])
+            continue;
+        auto id = idOf.constFind({values[row]});
+        if (id == idOf.cend()) {
+            id = idOf.insert({values[row]}, int(keys.size()));
+            keys.push_back(collator.sortKey(values[row]));
+        }
+        ranks[row] = *id;
+    }
+    std::vector<int> byKey(keys.size());
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(),
+              [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::vector<int> rankOf(keys.size());
+    int rank = 0;
+    for (size_t place = 0; place < byKey.size(); ++place) {
+        if (place > 0 && keys[size_t(byKey[place - 1])].compare(keys[size_t(byKey[place])]) != 0)
+            ++rank;
+        rankOf[size_t(byKey[place])] = rank;
+    }
+    for (int &row : ranks) {
+        if (row >= 0)
+            row = rankOf[size_t(row)];
+    }
+    return ranks;
+}
+
 template <typename T> class TTypedColumn : public TColumnStore::TColumn {
 public:
     void Append() override
@@ -97,6 +158,20 @@ public:
         if (nullA || nullB)
             return int(nullB) - int(nullA);
         return compareValues(m_values[rowA], m_values[rowB], collator);
+    }
+
+    const QString *Text(int row) const override
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return IsNull(row) ? nullptr : &m_values[row];
+        return nullptr;
+    }
+
+    std::vector<int> Ranks(const QCollator &collator) const override
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return textRanks(m_values, m_nulls, m_count, collator);
+        return {};
     }
 
 private:
@@ -184,6 +259,30 @@ bool TColumnStore::Less(int rowA, int rowB, const std::vector<TSortColumn> &orde
             return sort.Descending ? result > 0 : result < 0;
     }
     return false;
+}
+
+const QString *TColumnStore::Text(int row, int column) const
+{
+    return m_columns[column]->Text(row);
+}
+
+void TColumnStore::SortRows(std::vector<int> &rows, const std::vector<TSortColumn> &order,
+                            const QCollator &collator) const
+{
+    std::vector<std::vector<int>> ranks;
+    for (const TSortColumn &sort : order)
+        ranks.push_back(m_columns[sort.Column]->Ranks(collator));
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        for (size_t key = 0; key < order.size(); ++key) {
+            const std::vector<int> &rank = ranks[key];
+            const int result =
+                rank.empty() ? Compare(order[key].Column, a, b, collator)
+                             : (rank[size_t(a)] > rank[size_t(b)]) - (rank[size_t(a)] < rank[size_t(b)]);
+            if (result != 0)
+                return order[key].Descending ? result > 0 : result < 0;
+        }
+        return false;
+    });
 }
 
 void TColumnStore::Swap(TColumnStore &other) noexcept

@@ -41,6 +41,13 @@ public:
     // Whether row a goes before row b in the given order.
     bool Less(int rowA, int rowB, const std::vector<TSortColumn> &order, const QCollator &collator) const;
 
+    // Sorts store rows by the given order; rows that compare equal keep their order.
+    void SortRows(std::vector<int> &rows, const std::vector<TSortColumn> &order,
+                  const QCollator &collator) const;
+
+    // The stored text of a row of a text column, without a copy; nullptr for NULL.
+    const QString *Text(int row, int column) const;
+
     void Swap(TColumnStore &other) noexcept;
 
     class TColumn;

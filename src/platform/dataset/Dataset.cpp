@@ -299,8 +299,7 @@ void TDataset::ApplySort()
 {
     const std::vector<TSortColumn> columns = SortColumns();
     if (!columns.empty())
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [&](int a, int b) { return m_store.Less(a, b, columns, m_collator); });
+        m_store.SortRows(m_order, columns, m_collator);
 }
 
 void TDataset::SetSortFields(const QList<TSortField> &fields)
@@ -417,16 +416,32 @@ bool TDataset::Locate(const QStringList &fieldNames, const QVariantList &values,
     PostForMove();
     if (!std::all_of(keys.begin(), keys.end(), [](const TLocateKey &key) { return key.CanMatch(); }))
         return false;
-    for (int row = 0; row < RecordCount(); ++row) {
-        const bool match = std::all_of(keys.begin(), keys.end(), [&](const TLocateKey &key) {
-            return key.Matches(ValueAt(row, key.FieldIndex()));
-        });
-        if (match) {
-            MoveTo(row);
-            return true;
-        }
+    const int row = FirstMatch(keys);
+    if (row < 0)
+        return false;
+    MoveTo(row);
+    return true;
+}
+
+// The first row in the current order that matches every key, or -1. The rows are read in the
+// order they are stored, front to back through memory, which is several times quicker than
+// following the sort order; then the sort order is walked to the first of the matches. Called after
+// a post, when no row is in an edit buffer and every value is in the store.
+int TDataset::FirstMatch(const std::vector<TLocateKey> &keys) const
+{
+    std::vector<bool> matches(size_t(m_store.RowCount()));
+    bool any = false;
+    for (int storeRow = 0; storeRow < m_store.RowCount(); ++storeRow) {
+        const bool match = std::all_of(keys.begin(), keys.end(),
+                                       [&](const TLocateKey &key) { return key.Matches(m_store, storeRow); });
+        matches[size_t(storeRow)] = match;
+        any = any || match;
     }
-    return false;
+    if (!any)
+        return -1;
+    const auto first =
+        std::find_if(m_order.begin(), m_order.end(), [&](int storeRow) { return matches[size_t(storeRow)]; });
+    return first == m_order.end() ? -1 : int(first - m_order.begin());
 }
 
 // Editing

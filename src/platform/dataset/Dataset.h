@@ -17,6 +17,7 @@
 #include <vector>
 
 class TConnection;
+class TLocateKey;
 class TUpdateSQL;
 
 enum class TDatasetState { Inactive, Browse, Edit, Insert };
@@ -153,6 +154,7 @@ private:
     QVariantList CurrentParams() const;
     std::vector<TSortColumn> SortColumns() const;
     void ApplySort();
+    int FirstMatch(const std::vector<TLocateKey> &keys) const;
     void PlaceCurrentSorted();
     int PositionOf(int storeRow) const;
     void MoveTo(int row);

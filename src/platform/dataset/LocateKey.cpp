@@ -1,6 +1,7 @@
 #include "LocateKey.h"
 
 #include "platform/AppError.h"
+#include "platform/dataset/ColumnStore.h"
 #include "platform/dataset/DataField.h"
 
 namespace {
@@ -21,18 +22,22 @@ QVariant comparable(const TDataField &field, const QVariant &value)
 
 TLocateKey::TLocateKey(const TDataField &field, const QVariant &value, bool caseInsensitive, bool partial)
     : m_fieldIndex(field.Index()), m_isText(field.DataType() == TFieldType::String),
-      m_value(comparable(field, value)), m_case(caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive),
-      m_partial(partial)
+      m_value(comparable(field, value)), m_text(m_value.toString()),
+      m_case(caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive), m_partial(partial)
 {
 }
 
-bool TLocateKey::Matches(const QVariant &rowValue) const
+// Texts are compared where they are stored: a look-up over 100 000 rows copies none of them.
+bool TLocateKey::Matches(const TColumnStore &rows, int row) const
 {
-    if (rowValue.isNull() || m_value.isNull())
+    if (m_value.isNull())
         return false;
-    if (!m_isText)
-        return rowValue == m_value;
-    const QString text = rowValue.toString();
-    const QString wanted = m_value.toString();
-    return m_partial ? text.startsWith(wanted, m_case) : text.compare(wanted, m_case) == 0;
+    if (!m_isText) {
+        const QVariant value = rows.Value(row, m_fieldIndex);
+        return !value.isNull() && value == m_value;
+    }
+    const QString *text = rows.Text(row, m_fieldIndex);
+    if (!text)
+        return false;
+    return m_partial ? text->startsWith(m_text, m_case) : text->compare(m_text, m_case) == 0;
 }

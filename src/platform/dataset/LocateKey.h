@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+class TColumnStore;
 class TDataField;
 
 // One column and value of a look-up. Text columns match a whole text or, with a partial key, a
@@ -15,12 +16,13 @@ public:
     int FieldIndex() const { return m_fieldIndex; }
     // Whether the look-up can match any row at all (false for a NULL or an unconvertible value).
     bool CanMatch() const { return !m_value.isNull(); }
-    bool Matches(const QVariant &rowValue) const;
+    bool Matches(const TColumnStore &rows, int row) const;
 
 private:
     int m_fieldIndex;
     bool m_isText;
     QVariant m_value;
+    QString m_text;
     Qt::CaseSensitivity m_case;
     bool m_partial;
 };
