@@ -463,6 +463,7 @@ void TFRM_Main::FormClose()
 {
     SaveMainPlacement();
     AskToSaveKundendaten();
+    AskToSaveAuftragsdaten();
     FreeMasterLists();
     Daba().Disconnect();
 }
@@ -475,6 +476,15 @@ void TFRM_Main::AskToSaveKundendaten()
     if (Meldung_Frage(this, TMsgDlgType::mtInformation,
                       QStringLiteral("Sollen die Kundendaten gespeichert werden?")))
         Forms().Dlg_KundenEdit->Kunde_Speichern_Mustermann();
+}
+
+void TFRM_Main::AskToSaveAuftragsdaten()
+{
+    if (!Daba().auftrag_query.Active() || !Daba().auftrag_query.Modified())
+        return;
+    if (Meldung_Frage(this, TMsgDlgType::mtInformation,
+                      QStringLiteral("Sollen die Auftragsdaten gespeichert werden?")))
+        Forms().Dlg_AuftragEdit->BTN_AuftragSpeichernClick();
 }
 
 void TFRM_Main::SaveMainPlacement()

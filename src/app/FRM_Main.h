@@ -88,6 +88,7 @@ private:
     void ReopenWindows();
     void ReportStartupErrors();
     void AskToSaveKundendaten();
+    void AskToSaveAuftragsdaten();
     void SaveMainPlacement();
     void ReadMainPlacement();
 

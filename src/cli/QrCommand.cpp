@@ -53,8 +53,7 @@ constexpr int kMaxPngSide = 8192;
 
 struct TQrOptions {
     std::optional<QByteArray> Text; // the argument's bytes, decoded only once they are checked
-    std::optional<QString> PngFile;
-    int Scale = 8;
+    TQrPngOptions Png;
     bool Matrix = false;
     TQRCodeEncoding Encoding = TQRCodeEncoding::qrAuto;
     int QuietZone = 4;
@@ -114,12 +113,10 @@ TQrOptions ParseOptions(const CommandContext &context)
             texts += context.argBytes.mid(next);
             break;
         }
+        if (TakeQrPngOption(arg, args, next, options.Png))
+            continue;
         if (arg == QStringLiteral("--matrix"))
             options.Matrix = true;
-        else if (arg == QStringLiteral("--png"))
-            options.PngFile = TakePngFile(args, next, arg);
-        else if (arg == QStringLiteral("--scale"))
-            options.Scale = ParseNumber(arg, TakeValue(args, next, arg), 1, 100);
         else if (arg == QStringLiteral("--encoding"))
             options.Encoding = ParseEncoding(TakeValue(args, next, arg));
         else if (arg == QStringLiteral("--quiet-zone"))
@@ -238,7 +235,29 @@ QByteArray PngData(const TQRCodeSymbol &symbol, int scale)
     return data;
 }
 
+void WritePng(const TQRCodeSymbol &symbol, const TQrPngOptions &png)
+{
+    if (png.PngFile)
+        WriteWholeFile(*png.PngFile, PngData(symbol, png.Scale));
+}
+
 } // namespace
+
+bool TakeQrPngOption(const QString &option, const QStringList &args, qsizetype &next, TQrPngOptions &png)
+{
+    if (option == QStringLiteral("--png"))
+        png.PngFile = TakePngFile(args, next, option);
+    else if (option == QStringLiteral("--scale"))
+        png.Scale = ParseNumber(option, TakeValue(args, next, option), 1, 100);
+    else
+        return false;
+    return true;
+}
+
+void WriteQrPng(const QString &text, const TQrPngOptions &png)
+{
+    WritePng(BuildSymbol(text, TQrOptions()), png);
+}
 
 int RunQrCommand(CommandContext &context)
 {
@@ -251,9 +270,8 @@ int RunQrCommand(CommandContext &context)
         const QString text =
             options.Text ? DecodeUtf8(*options.Text, QStringLiteral("Der Text")) : ReadStandardInput();
         const TQRCodeSymbol symbol = BuildSymbol(text, options);
-        if (options.PngFile)
-            WriteWholeFile(*options.PngFile, PngData(symbol, options.Scale));
-        if (options.Matrix || !options.PngFile)
+        WritePng(symbol, options.Png);
+        if (options.Matrix || !options.Png.PngFile)
             PrintMatrix(text, symbol, context.out);
         return 0;
     } catch (const AppError &error) {

@@ -4,6 +4,7 @@
 #include "FindCustomerCommand.h"
 #include "InitDbCommand.h"
 #include "NextNumbersCommand.h"
+#include "PassportCommand.h"
 #include "PathsCommand.h"
 #include "QrCommand.h"
 #include "platform/FileErrorText.h"
@@ -29,6 +30,7 @@ const CommandEntry kCommands[] = {
     {"find-customer", RunFindCustomerCommand, "Kunden suchen wie die Kunden-Suche"},
     {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
     {"next-numbers", RunNextNumbersCommand, "nächste Kunden- und Auftragsnummer ausgeben"},
+    {"passport", RunPassportCommand, "Brillenpass-Text eines Auftrags ausgeben (--png: auch als QR-Code)"},
 };
 
 void printUsage(QTextStream &out)

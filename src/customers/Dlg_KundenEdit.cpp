@@ -4,6 +4,7 @@
 #include "config/AppEnvironment.h"
 #include "customers/KundenSatz.h"
 #include "data/Daba.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "orders/FreeNumbers.h"
 #include "orders/Nummernkreis.h"
 #include "orders/NummernkreisFile.h"
@@ -92,14 +93,7 @@ void TDlg_KundenEdit::BindControls()
         edit->SetDataSource(&daba.kunden_datasource);
         edit->SetDataField(QString::fromLatin1(field));
     }
-    // The program gives the number: the box shows it whatever state the row is in, after the
-    // edit's own update, which would open it for typing.
-    TDBLineEdit *number = ui->DBED_Kundennummer;
-    const auto keepReadOnly = [number] { number->setReadOnly(true); };
-    connect(&daba.kunden_datasource, &TDataSource::dataChanged, number, keepReadOnly);
-    connect(&daba.kunden_datasource, &TDataSource::fieldChanged, number, keepReadOnly);
-    connect(&daba.kunden_datasource, &TDataSource::stateChanged, number, keepReadOnly);
-    keepReadOnly();
+    ui->DBED_Kundennummer->SetShowOnly(true);
     ui->DBME_Bemerkung->SetDataSource(&daba.kunden_datasource);
     ui->DBME_Bemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
 
@@ -234,13 +228,19 @@ void TDlg_KundenEdit::FormClose()
     }
 }
 
-void TDlg_KundenEdit::AuftragZeigen()
+TDlg_AuftragEdit &TDlg_KundenEdit::Auftragdialog() const
 {
     if (!AuftragEdit)
         throw AppError(QStringLiteral("Der Auftragsdialog ist nicht angelegt."));
-    AuftragEdit->show();
-    AuftragEdit->raise();
-    AuftragEdit->activateWindow();
+    return *AuftragEdit;
+}
+
+void TDlg_KundenEdit::AuftragZeigen()
+{
+    TDlg_AuftragEdit &dialog = Auftragdialog();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
 }
 
 void TDlg_KundenEdit::BTN_NeuerAuftragClick()
@@ -249,7 +249,7 @@ void TDlg_KundenEdit::BTN_NeuerAuftragClick()
         Meldung_Info(this, kZuerstKundendaten);
         return;
     }
-    AuftragZeigen();
+    Auftragdialog().Start_NeuerAuftrag();
 }
 
 void TDlg_KundenEdit::BTN_AuftragBearbeitenClick()

@@ -5,10 +5,10 @@
 #include <memory>
 
 class FlatButton;
-class QDialog;
 class QPainter;
 class QStyleOptionViewItem;
 class TDataField;
+class TDlg_AuftragEdit;
 
 namespace Ui {
 class TDlg_KundenEdit;
@@ -43,7 +43,9 @@ public:
     void SetNeuerKunde(bool neu);
 
     // The order dialog, set by the creation sequence.
-    QDialog *AuftragEdit = nullptr;
+    TDlg_AuftragEdit *AuftragEdit = nullptr;
+    // The order dialog; raises when the creation sequence has not set it.
+    TDlg_AuftragEdit &Auftragdialog() const;
 
 protected:
     void FormClose() override;

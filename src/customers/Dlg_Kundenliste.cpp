@@ -6,6 +6,7 @@
 #include "customers/KundenSucher.h"
 #include "customers/KundenlisteSortierung.h"
 #include "data/Daba.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "platform/AppError.h"
 #include "platform/BusyCursor.h"
 #include "platform/FlatButton.h"
@@ -296,12 +297,7 @@ void TDlg_Kundenliste::BTN_NeuerAuftragClick()
         Meldung_Info(this, kZuerstKundendaten);
         return;
     }
-    QDialog *auftrag = Kundendialog().AuftragEdit;
-    if (!auftrag)
-        throw AppError(QStringLiteral("Der Auftragsdialog ist nicht angelegt."));
-    auftrag->show();
-    auftrag->raise();
-    auftrag->activateWindow();
+    Kundendialog().Auftragdialog().Start_NeuerAuftrag();
 }
 
 void TDlg_Kundenliste::DB_KundenlisteGridDrawColumnCell(QPainter *painter, QStyleOptionViewItem &option,

@@ -3,6 +3,7 @@
 #include "customers/Dlg_KundenEdit.h"
 #include "data/Daba.h"
 #include "data/TestDatabase.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
 #include "platform/FlatButton.h"
 #include "platform/MessageBox.h"
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<TTestDatabase> m_db;
     std::unique_ptr<TDaba> m_daba;
-    std::unique_ptr<QDialog> m_orders;
+    std::unique_ptr<TDlg_AuftragEdit> m_orders;
     std::unique_ptr<TDlg_KundenEdit> m_dialog;
 
     void Open(const QStringList &seed, int counter)
@@ -73,7 +74,7 @@ private:
         AppEnvironment().Set_UserDataPath(m_db->Folder());
         m_daba = std::make_unique<TDaba>();
         m_daba->Connect(m_db->Path());
-        m_orders = std::make_unique<QDialog>();
+        m_orders = std::make_unique<TDlg_AuftragEdit>();
         m_dialog = std::make_unique<TDlg_KundenEdit>();
         m_dialog->AuftragEdit = m_orders.get();
         m_dialog->show();

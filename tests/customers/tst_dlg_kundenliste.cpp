@@ -4,6 +4,7 @@
 #include "customers/Dlg_Kundenliste.h"
 #include "data/Daba.h"
 #include "data/TestDatabase.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
 #include "platform/FlatButton.h"
 #include "platform/IniFile.h"
@@ -48,7 +49,7 @@ private slots:
         m_db->Seed(kSeed);
         m_daba = std::make_unique<TDaba>();
         m_daba->Connect(m_db->Path());
-        m_orders = std::make_unique<QDialog>();
+        m_orders = std::make_unique<TDlg_AuftragEdit>();
         m_kundenEdit = std::make_unique<TDlg_KundenEdit>();
         m_kundenEdit->AuftragEdit = m_orders.get();
         m_dialog = std::make_unique<TDlg_Kundenliste>();
@@ -476,7 +477,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<TTestDatabase> m_db;
     std::unique_ptr<TDaba> m_daba;
-    std::unique_ptr<QDialog> m_orders;
+    std::unique_ptr<TDlg_AuftragEdit> m_orders;
     std::unique_ptr<TDlg_KundenEdit> m_kundenEdit;
     std::unique_ptr<TDlg_Kundenliste> m_dialog;
 };

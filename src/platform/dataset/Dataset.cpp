@@ -646,8 +646,11 @@ void TDataset::FinishEdit(bool moving)
         return;
     }
     Post();
-    if (moving && OnMovePosted)
+    if (!moving)
+        return;
+    if (OnMovePosted)
         OnMovePosted();
+    emit movePosted();
 }
 
 void TDataset::DetailsFinishEdit(bool moving)

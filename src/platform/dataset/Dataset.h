@@ -138,6 +138,8 @@ signals:
     // Another row became current.
     void scrolled();
     void stateChanged();
+    // A move has posted the row being edited, and OnMovePosted has run.
+    void movePosted();
 
 private:
     bool Editing() const { return m_state == TDatasetState::Edit || m_state == TDatasetState::Insert; }

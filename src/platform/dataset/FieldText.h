@@ -17,6 +17,8 @@ public:
     static QString Plain(const TDataField &field, const QVariant &value);
     // An empty text is NULL; anything else that is not a value of the field's type raises ConvertError.
     static QVariant Parse(const TDataField &field, const QString &text);
+    // A floating-point number in the locale's notation; raises ConvertError when the text is none.
+    static QVariant ParseFloat(const QString &text);
 
     // The locale's short date format with two-digit day and month and a four-digit year.
     static QString DateFormat();
@@ -25,7 +27,6 @@ public:
 
 private:
     static QVariant ParseInteger(const TDataField &field, const QString &text);
-    static QVariant ParseFloat(const QString &text);
     static QVariant ParseDate(const QString &text);
     static QChar DateSeparator();
 };

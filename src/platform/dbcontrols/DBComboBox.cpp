@@ -4,6 +4,7 @@
 #include "platform/dataset/DataField.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 TDBComboBox::TDBComboBox(QWidget *parent) : QComboBox(parent), m_link(this)
@@ -49,6 +50,16 @@ void TDBComboBox::focusOutEvent(QFocusEvent *event)
     const QString text = currentText();
     if (isEditable() && !text.isEmpty() && !IsInList(text))
         emit notInList(text);
+}
+
+void TDBComboBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_enterMovesOn && enter) {
+        focusNextChild();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void TDBComboBox::ShowField()

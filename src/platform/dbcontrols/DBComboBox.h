@@ -26,12 +26,16 @@ public:
     // Replaces the entries and shows the field's value again.
     void SetItems(const QStringList &items);
     bool IsInList(const QString &text) const;
+    // The Enter key moves to the next field, as in the other edits of a form, instead of being left
+    // to the box.
+    void SetEnterMovesOn(bool movesOn) { m_enterMovesOn = movesOn; }
 
 signals:
     void notInList(const QString &text);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ShowField();
@@ -39,4 +43,5 @@ private:
 
     TFieldDataLink m_link;
     TTextLimit m_limit;
+    bool m_enterMovesOn = false;
 };

@@ -31,10 +31,16 @@ QString TDBLineEdit::EditMaskFor(const TDataField &field) const
     return field.EditMask();
 }
 
+void TDBLineEdit::SetShowOnly(bool showOnly)
+{
+    m_showOnly = showOnly;
+    ShowField();
+}
+
 void TDBLineEdit::ShowField()
 {
     const TDataField *field = m_link.Field();
-    setReadOnly(!m_link.CanModify());
+    setReadOnly(m_showOnly || !m_link.CanModify());
     if (!field) {
         setInputMask({});
         clear();

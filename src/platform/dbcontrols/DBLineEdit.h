@@ -21,6 +21,8 @@ public:
     void SetDataField(const QString &fieldName) { m_link.SetFieldName(fieldName); }
     TDataField *Field() const { return m_link.Field(); }
     TFieldDataLink &DataLink() { return m_link; }
+    // The edit only shows its field, whatever state the row is in: the program gives the value.
+    void SetShowOnly(bool showOnly);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
@@ -33,4 +35,5 @@ private:
 
     TFieldDataLink m_link;
     TTextLimit m_limit;
+    bool m_showOnly = false;
 };

@@ -1,0 +1,560 @@
+// The order dialog on a real database: new orders and their numbers, save, delete and close, the
+// transposition and sign colouring of the refraction values, taking over the last order's values,
+// the selection fields growing their lists, and the QR code of the passport.
+#include "config/AppEnvironment.h"
+#include "config/ININummernkreisObject.h"
+#include "data/Daba.h"
+#include "data/TestDatabase.h"
+#include "masterlists/MasterLists.h"
+#include "orders/Brillenpass.h"
+#include "orders/Dlg_AuftragEdit.h"
+#include "orders/Nummernkreis.h"
+#include "platform/FlatButton.h"
+#include "platform/MessageBox.h"
+#include "platform/dbcontrols/DBComboBox.h"
+#include "platform/dbcontrols/DBLineEdit.h"
+#include "platform/dbcontrols/DBMemo.h"
+#include "qr/Dlg_QRCode.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kZuerstAuftragsdaten = QStringLiteral("Zuerst Auftragsdaten speichern!");
+
+// Customer 5 with two orders, the last with refraction values; customer 6 without orders.
+const QStringList kSeed{
+    "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME) VALUES (5, 'Adler', 'Eva')",
+    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (6, 'Zander')",
+    "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART) VALUES (11, 5, 'Lesebrille')",
+    "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART, SPHR, CYLR, ACHSER, ADDR, ADDL, NPDR) "
+    "VALUES (13, 5, 'Gleitsicht', -2.25, -0.5, 170, 2.25, 2, 31.5)",
+};
+
+QStringList Texts(const MessageBox::Recorder &boxes)
+{
+    QStringList texts;
+    for (const MessageBox::Request &box : boxes.shown)
+        texts.append(box.text.trimmed());
+    return texts;
+}
+
+} // namespace
+
+class TestDlgAuftragEdit : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<TTestDatabase> m_db;
+    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<TDlg_QRCode> m_qr;
+    std::unique_ptr<TDlg_AuftragEdit> m_dialog;
+
+    template <typename T = QWidget> T *Find(const QString &name) const
+    {
+        auto *found = m_dialog->findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    void Click(const QString &button) const { QTest::mouseClick(Find<FlatButton>(button), Qt::LeftButton); }
+
+    void Type(const QString &control, const QString &text) const
+    {
+        auto *edit = Find(control);
+        edit->setFocus();
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(edit))
+            combo->lineEdit()->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // Shows the dialog and waits until it is active, so that the focus moves as at the counter.
+    void Show() const
+    {
+        m_dialog->show();
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    }
+
+    // Takes the focus away, so that the edit writes its text into the record.
+    void Leave() const { Find("DBED_Auftragdatum")->setFocus(); }
+
+    void GoToCustomer(int knr) const { QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {knr})); }
+
+    int Count(const QString &where) const { return m_db->Committed("SELECT COUNT(*) FROM " + where).toInt(); }
+
+    int NumberRangeFile() const
+    {
+        return TININummernkreisObject(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
+            .NummernkreisData.Auftragsnummer;
+    }
+
+    QString ListFile(const QString &name) const { return m_db->Folder() + name; }
+
+    void UseList(std::unique_ptr<TMasterList> TMasterLists::*slot, const QString &file,
+                 const QByteArray &content)
+    {
+        TempHome::writeFile(ListFile(file), content);
+        MasterLists().*slot = std::make_unique<TMasterList>(ListFile(file));
+        (MasterLists().*slot)->load();
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+        ResetNummernkreis();
+        Nummernkreis().Set_Auftragsnummer(12);
+        m_db = std::make_unique<TTestDatabase>();
+        m_db->Seed(kSeed);
+        AppEnvironment().Set_UserDataPath(m_db->Folder());
+        m_daba = std::make_unique<TDaba>();
+        m_daba->Connect(m_db->Path());
+        m_qr = std::make_unique<TDlg_QRCode>();
+        m_dialog = std::make_unique<TDlg_AuftragEdit>();
+        m_dialog->QRCode = m_qr.get();
+        GoToCustomer(5);
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_qr.reset();
+        FreeMasterLists();
+        m_daba.reset();
+        m_db.reset();
+        m_home.reset();
+    }
+
+    // Each value edit is named by its label for assistive tools; the Tab key runs through the
+    // header, the refraction values, the remark, the lenses and the frame.
+    void tabOrderAndLabels()
+    {
+        Show();
+        const QStringList order{"DBED_Auftragdatum",
+                                "DBCBX_Brillenart",
+                                "DBED_SPHR",
+                                "DBED_CYLR",
+                                "DBED_ACHSER",
+                                "DBED_ADDR",
+                                "DBED_PDR",
+                                "DBED_HOEHER",
+                                "DBED_VISUSR",
+                                "DBED_HSAR",
+                                "DBED_SPHL",
+                                "DBED_CYLL",
+                                "DBED_ACHSEL",
+                                "DBED_ADDL",
+                                "DBED_PDL",
+                                "DBED_HOEHEL",
+                                "DBED_VISUSL",
+                                "DBED_HSAL",
+                                "DBED_Bemerkung",
+                                "DBCBX_Glashersteller",
+                                "DBCBX_GlasBezeichR",
+                                "DBED_GlasIndexR",
+                                "DBED_GlasfarbeR",
+                                "DBCBX_GlasVerguetungR",
+                                "DBED_GlasGroesseR",
+                                "DBCBX_GlasBezeichL",
+                                "DBED_GlasIndexL",
+                                "DBED_GlasfarbeL",
+                                "DBCBX_GlasVerguetungL",
+                                "DBED_GlasGroesseL",
+                                "DBCBX_Fassunglieferant",
+                                "DBCBX_Fassunglinie",
+                                "DBCBX_Fassungmodell",
+                                "DBED_Fassungfarbe",
+                                "DBED_Fassunggroesse"};
+        Find(order.first())->setFocus();
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // A combo box's focus rests on its line edit.
+            const QString name =
+                focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName();
+            QCOMPARE(name, order[i]);
+        }
+        QCOMPARE(Find<QLabel>("LBL_HOEHE")->text(), QStringLiteral("HÖHE"));
+        QCOMPARE(Find<QLabel>("LBL_HOEHE")->buddy(), Find("DBED_HOEHER"));
+        QCOMPARE(Find("DBED_HOEHEL")->accessibleName(), QStringLiteral("HÖHE links"));
+        QCOMPARE(Find<QLabel>("LBL_Glashersteller")->buddy(), Find("DBCBX_Glashersteller"));
+        QVERIFY(Find<QLineEdit>("DBED_Auftragnummer")->isReadOnly());
+        QVERIFY(!Find("DBED_Kundennummer")->isEnabled());
+        QCOMPARE(Find<QLineEdit>("DBED_Kundenname")->text(), QStringLiteral("Adler"));
+    }
+
+    // Enter in a selection field moves on, as in every other edit.
+    void enterInSelectionFieldMovesOn()
+    {
+        Show();
+        Find("DBCBX_Fassunglinie")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName().isEmpty()
+                     ? QApplication::focusWidget()->parentWidget()->objectName()
+                     : QApplication::focusWidget()->objectName(),
+                 QStringLiteral("DBCBX_Fassungmodell"));
+    }
+
+    void newOrderSaved()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(m_dialog->neuerauftrag);
+        QCOMPARE(Find<QLineEdit>("DBED_Auftragnummer")->text(), QStringLiteral("12"));
+        QCOMPARE(m_daba->auftrag_queryAUFTRAGDATUM->AsDate(), QDate::currentDate());
+        QCOMPARE(m_daba->auftrag_queryRECHDATUM->AsDate(), QDate::currentDate());
+        Type("DBED_SPHR", "-1,25");
+        Leave();
+        Click("BTN_AuftragSpeichern");
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
+        QCOMPARE(m_db->Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12").toDouble(), -1.25);
+        QCOMPARE(NumberRangeFile(), 13);
+        // Saving again is harmless.
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(Count("AUFTRAGTAB WHERE KNR = 5"), 3);
+    }
+
+    // A pending new order is shown again; no second number is drawn.
+    void newOrderTwice()
+    {
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        QCOMPARE(m_daba->auftrag_query.RecordCount(), 3);
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+    }
+
+    void discardedNewOrderLeavesNoTrace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("closed without saving") << "close";
+        QTest::newRow("deleted") << "delete";
+    }
+
+    void discardedNewOrderLeavesNoTrace()
+    {
+        QFETCH(QString, how);
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        Type("DBED_SPHR", "1");
+        Leave();
+        boxes.pushAnswer(how == "delete");
+        Click(how == "close" ? "BTN_Schliessen" : "BTN_AuftragLoeschen");
+        QCOMPARE(Texts(boxes), QStringList{how == "close" ? "Sollen die Auftragsdaten gespeichert werden?"
+                                                          : "Soll der Auftrag wirklich gelöscht werden?"});
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(Count("AUFTRAGTAB"), 2);
+        QVERIFY(!QFile::exists(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+    }
+
+    void closeWithYesSavesAndNoRestores()
+    {
+        MessageBox::Recorder boxes;
+        m_daba->auftrag_query.Last();
+        Show();
+        Type("DBCBX_Brillenart", "Sportbrille");
+        Leave();
+        boxes.pushAnswer(false);
+        m_dialog->close();
+        QCOMPARE(m_daba->auftrag_queryBRILLENART->AsString(), QStringLiteral("Gleitsicht"));
+        Show();
+        Type("DBCBX_Brillenart", "Sportbrille");
+        Leave();
+        boxes.pushAnswer(true);
+        m_dialog->close();
+        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 13").toString(),
+                 QStringLiteral("Sportbrille"));
+        QCOMPARE(boxes.shown.size(), 2);
+    }
+
+    // A customer without orders: typing into the empty form and saving stores a numbered order with
+    // today's date; saving the empty form stores an empty one.
+    void orderFromEmptyForm_data()
+    {
+        QTest::addColumn<QString>("sphere");
+        QTest::newRow("typed") << "2,5";
+        QTest::newRow("nothing typed") << "";
+    }
+
+    void orderFromEmptyForm()
+    {
+        QFETCH(QString, sphere);
+        GoToCustomer(6);
+        Show();
+        if (!sphere.isEmpty()) {
+            Type("DBED_SPHR", sphere);
+            Type("DBED_GlasIndexR", "1,6");
+            Leave();
+        }
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 6);
+        QCOMPARE(m_db->Committed("SELECT AUFTRAGDATUM FROM AUFTRAGTAB WHERE ANR = 12").toDate(),
+                 QDate::currentDate());
+        const QVariant stored = m_db->Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12");
+        QCOMPARE(stored.isNull() ? QVariant() : stored, sphere.isEmpty() ? QVariant() : QVariant(2.5));
+        // A left lens index without value takes the right one.
+        QCOMPARE(m_db->Committed("SELECT GLASINDEXL FROM AUFTRAGTAB WHERE ANR = 12").isNull(),
+                 sphere.isEmpty());
+        QCOMPARE(NumberRangeFile(), 13);
+        QVERIFY(!m_dialog->neuerauftrag);
+    }
+
+    // Another counter stored an order under the number meanwhile: the order takes the next free one.
+    void numberTakenMeanwhile()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        m_db->Seed({"INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (12, 6)"});
+        Type("DBCBX_Brillenart", "Fernbrille");
+        Leave();
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 14").toString(),
+                 QStringLiteral("Fernbrille"));
+        QCOMPARE(Texts(boxes),
+                 QStringList{"Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
+                             "Auftragsnummer 14 gespeichert."});
+        QCOMPARE(NumberRangeFile(), 15);
+    }
+
+    // Starting a new order while the shown one has unsaved changes changes nothing.
+    void newOrderRefusedWhileChanged()
+    {
+        MessageBox::Recorder boxes;
+        m_daba->auftrag_query.Last();
+        Show();
+        Type("DBED_SPHR", "3");
+        Leave();
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        QCOMPARE(Texts(boxes), QStringList{kZuerstAuftragsdaten});
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 13);
+        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), 3.0);
+    }
+
+    void printRefusedUntilSaved()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        Click("BTN_Drucken");
+        QCOMPARE(Texts(boxes), QStringList{kZuerstAuftragsdaten});
+    }
+
+    // A move of the customer cursor stores the pending new order; its number is used then.
+    void moveStoresNewOrder()
+    {
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        GoToCustomer(6);
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
+        QCOMPARE(NumberRangeFile(), 13);
+    }
+
+    void transposition_data()
+    {
+        QTest::addColumn<QStringList>("before"); // sphere, cylinder, axis of the right eye
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("minus to plus")
+            << QStringList{"-2,00", "-1,00", "170"} << QStringList{"-3,00", "1,00", "80"};
+        QTest::newRow("plus to minus")
+            << QStringList{"1,00", "0,50", "90"} << QStringList{"1,50", "-0,50", "180"};
+        QTest::newRow("axis 0") << QStringList{"0,50", "-1,25", "0"} << QStringList{"-0,75", "1,25", "90"};
+        QTest::newRow("empty sphere and axis") << QStringList{"", "-1,00", ""} << QStringList{"", "1,00", ""};
+        QTest::newRow("no cylinder") << QStringList{"2,00", "", "30"} << QStringList{"2,00", "", "30"};
+    }
+
+    void transposition()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        GoToCustomer(6);
+        Show();
+        const QStringList edits{"DBED_SPHR", "DBED_CYLR", "DBED_ACHSER"};
+        for (int i = 0; i < 3; ++i) {
+            if (!before[i].isEmpty())
+                Type(edits[i], before[i]);
+        }
+        Click("BTN_Zylinder");
+        Leave();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Find<QLineEdit>(edits[i])->text(), after[i]);
+        QCOMPARE(Find<QLineEdit>("DBED_SPHL")->text(), QString());
+    }
+
+    // A text that is no number stops the transposition before either eye changes.
+    void transpositionAllOrNothing()
+    {
+        MessageBox::Recorder boxes;
+        m_daba->auftrag_query.Last();
+        Show();
+        Type("DBED_CYLL", "x1");
+        Click("BTN_Zylinder");
+        QCOMPARE(Texts(boxes), QStringList{"'x1' ist kein gültiger Gleitkommawert"});
+        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);
+        QCOMPARE(m_daba->auftrag_queryCYLR->AsFloat(), -0.5);
+    }
+
+    void signColouring_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("negative sphere") << "DBED_SPHL"
+                                         << "-0,25" << true;
+        QTest::newRow("positive") << "DBED_SPHL"
+                                  << "0,25" << false;
+        QTest::newRow("lone minus") << "DBED_HSAL"
+                                    << "-" << false;
+        QTest::newRow("half typed") << "DBED_PDR"
+                                    << "1-" << false;
+        QTest::newRow("axis keeps its colour") << "DBED_ACHSEL"
+                                               << "-5" << false;
+    }
+
+    void signColouring()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        MessageBox::Recorder boxes;
+        Show();
+        Type(edit, text);
+        const QColor colour = Find(edit)->palette().color(QPalette::Text);
+        QCOMPARE(colour, red ? QColor(Qt::red) : Find("DBED_SPHR")->palette().color(QPalette::Text));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // The values of the customer's last order are offered; the left addition remembered replaces the
+    // copy of the right one.
+    void takeOverLastValues()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        auto *button = Find<FlatButton>("BTN_GlaswerteUebernehmen");
+        QVERIFY(button->isVisible());
+        boxes.pushAnswer(true);
+        Click("BTN_GlaswerteUebernehmen");
+        QCOMPARE(Texts(boxes).first().left(44),
+                 QStringLiteral("Sollen die Glaswerte aus dem letzten Auftrag"));
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);
+        QCOMPARE(m_daba->auftrag_queryADDR->AsFloat(), 2.25);
+        QCOMPARE(m_daba->auftrag_queryADDL->AsFloat(), 2.0);
+        QCOMPARE(m_daba->auftrag_queryNPDR->AsFloat(), 31.5);
+        QVERIFY(m_daba->auftrag_querySPHL->IsNull());
+        Click("BTN_AuftragSpeichern");
+        QVERIFY(!button->isVisible());
+
+        GoToCustomer(6);
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        QVERIFY(!button->isVisible());
+    }
+
+    // A text the list does not offer joins the list and its file; the shared designation list
+    // reaches both boxes.
+    void selectionFieldsGrow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("new maker") << "DBCBX_Glashersteller"
+                                   << "Zeiss" << QStringList{"Hoya", "Zeiss"};
+        QTest::newRow("letter case only") << "DBCBX_Glashersteller"
+                                          << "hoya" << QStringList{"Hoya"};
+        QTest::newRow("trailing blank") << "DBCBX_Glashersteller"
+                                        << "Hoya " << QStringList{"Hoya", "Hoya "};
+        QTest::newRow("right designation") << "DBCBX_GlasBezeichR"
+                                           << "Einstaerke" << QStringList{"Gleitsicht", "Einstaerke"};
+        QTest::newRow("left designation") << "DBCBX_GlasBezeichL"
+                                          << "Buero" << QStringList{"Gleitsicht", "Buero"};
+    }
+
+    void selectionFieldsGrow()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QStringList, list);
+        UseList(&TMasterLists::GHerstellerListe, "GHERSTELLER.TXT", "Hoya\r\n");
+        UseList(&TMasterLists::GBezeichnungListe, "GBEZEICHNUNG.TXT", "Gleitsicht\r\n");
+        Show();
+        Type(box, text);
+        Leave();
+        const bool maker = box == "DBCBX_Glashersteller";
+        const QString file = maker ? "GHERSTELLER.TXT" : "GBEZEICHNUNG.TXT";
+        QCOMPARE(TempHome::readFile(ListFile(file)), (list.join("\r\n") + "\r\n").toLatin1());
+        const QStringList boxes = maker ? QStringList{"DBCBX_Glashersteller"}
+                                        : QStringList{"DBCBX_GlasBezeichR", "DBCBX_GlasBezeichL"};
+        for (const QString &name : boxes) {
+            auto *combo = Find<TDBComboBox>(name);
+            QCOMPARE(combo->count(), list.size());
+            QCOMPARE(combo->itemText(combo->count() - 1), list.last());
+        }
+        if (box == "DBCBX_GlasBezeichR")
+            QCOMPARE(m_daba->auftrag_queryGLASBEZEICHL->AsString(), text);
+    }
+
+    // The file cannot be written: the error is shown, the entry stays in the list in memory, the box
+    // keeps its entries, and the order its text.
+    void growthWriteFails()
+    {
+        MessageBox::Recorder boxes;
+        UseList(&TMasterLists::GHerstellerListe, "GHERSTELLER.TXT", "Hoya\r\n");
+        QFile::setPermissions(ListFile("GHERSTELLER.TXT"), QFile::ReadOwner);
+        Show();
+        {
+            const OrdinaryUserAccess ordinaryUser;
+            Type("DBCBX_Glashersteller", "Zeiss");
+            Leave();
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.contains("GHERSTELLER.TXT"));
+        QCOMPARE(MasterLists().GHerstellerListe->items(), (QStringList{"Hoya", "Zeiss"}));
+        QCOMPARE(Find<TDBComboBox>("DBCBX_Glashersteller")->count(), 1);
+        QCOMPARE(m_daba->auftrag_queryGLASHERSTELLER->AsString(), QStringLiteral("Zeiss"));
+    }
+
+    // The QR window shows the passport text of the record, changed values included.
+    void qrCodeOfTheRecord()
+    {
+        Show();
+        Type("DBED_SPHR", "-1");
+        Leave();
+        QString shown;
+        QTimer::singleShot(0, m_qr.get(), [&] {
+            shown = m_qr->QRCode_Text;
+            m_qr->close();
+        });
+        Click("BTN_QRCode");
+        QCOMPARE(shown, TBrillenpass::Make_BrillenpassText(m_daba->auftrag_query, m_daba->kunden_query,
+                                                           AppEnvironment().Get_Lizenzcode()));
+        QVERIFY(shown.contains(";-1,00;"));
+    }
+};
+
+TARVIX_TEST_MAIN(TestDlgAuftragEdit)
+#include "tst_dlg_auftragedit.moc"
