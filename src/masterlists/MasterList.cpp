@@ -5,7 +5,14 @@
 
 void TMasterList::load()
 {
-    const auto content = TextFile::read(m_fileName);
+    std::optional<TextFile::Content> content;
+    try {
+        content = TextFile::read(m_fileName);
+    } catch (const FileError &) {
+        m_unreadable = true;
+        throw;
+    }
+    m_unreadable = false;
     if (!content)
         throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(m_fileName));
     QStringList items;
@@ -17,6 +24,11 @@ void TMasterList::load()
 
 void TMasterList::save() const
 {
+    // The list holds only what was added since: writing it would lose every entry of the file.
+    if (m_unreadable)
+        throw FileError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden und wird deshalb nicht "
+                                       "überschrieben.")
+                            .arg(m_fileName));
     QString text;
     for (const QString &item : m_items)
         text += item + QStringLiteral("\r\n");

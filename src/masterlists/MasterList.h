@@ -16,7 +16,8 @@ public:
     // Replaces the content with the file's lines. Raises FileError when the file cannot be read;
     // the list then stays as it was.
     void load();
-    // Writes every entry followed by CR LF; raises FileError. Creates no folders.
+    // Writes every entry followed by CR LF; raises FileError. Creates no folders. A list whose file
+    // exists but could not be read is never written, so that the file keeps its entries.
     void save() const;
 
     void append(const QString &text) { m_items.append(text); }
@@ -27,4 +28,5 @@ private:
     QString m_fileName;
     QStringList m_items;
     TextEncoding m_encoding = TextEncoding::Windows1252;
+    bool m_unreadable = false;
 };

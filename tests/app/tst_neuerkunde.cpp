@@ -1,11 +1,12 @@
-// The main window's "Neuer  Kunde" and the shutdown's question about unsaved customer data, in the
-// real program objects on a real database.
+// The main window's "Neuer  Kunde" and the shutdown's questions about unsaved customer and order
+// data, in the real program objects on a real database.
 #include "app/AppObjects.h"
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
 #include "customers/Dlg_KundenEdit.h"
 #include "data/Daba.h"
 #include "data/DabaInstaller.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "platform/FlatButton.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
@@ -96,6 +97,41 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY(boxes.shown[0].text.contains("Sollen die Kundendaten gespeichert werden?"));
         QCOMPARE(storedNames(path), stored);
+    }
+
+    // Ending the program with a new order pending asks; Yes stores it, No drops it.
+    void endingAsksAboutUnsavedOrderData_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Ja") << true;
+        QTest::newRow("Nein") << false;
+    }
+
+    void endingAsksAboutUnsavedOrderData()
+    {
+        QFETCH(bool, answer);
+        TempHome home;
+        const QString path = home.dataRoot() + "M1/MELVORIS3.FDB";
+        TDabaInstaller::CreateDatabase(path);
+        MessageBox::Recorder boxes;
+        {
+            TAppObjects objects;
+            Daba().daba_connect.Execute("INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1, 'Adler')",
+                                        [](const QString &) { return QVariant(); });
+            Daba().daba_connect.Commit();
+            Daba().kunden_query.Refresh();
+            Forms().Dlg_AuftragEdit->Start_NeuerAuftrag();
+            boxes.pushAnswer(answer);
+            endProgram();
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].text.contains("Sollen die Auftragsdaten gespeichert werden?"));
+        TDaba daba;
+        daba.Connect(path);
+        QSqlQuery orders = daba.daba_connect.Select("SELECT COUNT(*) FROM AUFTRAGTAB WHERE KNR = 1",
+                                                    [](const QString &) { return QVariant(); });
+        QVERIFY(orders.next());
+        QCOMPARE(orders.value(0).toInt(), answer ? 1 : 0);
     }
 };
 

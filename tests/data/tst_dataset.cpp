@@ -295,6 +295,20 @@ private slots:
         QCOMPARE(Knr(), 4);
     }
 
+    // A query that had no rows makes the first row current once rows come in.
+    void emptyQueryTakesFirstRowOnRefresh()
+    {
+        m_db->Seed({"DELETE FROM AUFTRAGTAB", "DELETE FROM KUNDENTAB"});
+        m_daba->daba_connect.Commit();
+        Kunden().Refresh();
+        QVERIFY(Kunden().IsEmpty());
+        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (9, 'Aal')"});
+        m_daba->daba_connect.Commit();
+        Kunden().Refresh();
+        QCOMPARE(Kunden().RecNo(), 0);
+        QCOMPARE(Knr(), 9);
+    }
+
     void disabledControlsHoldBackDisplayAndDetail()
     {
         QSignalSpy shown(&m_daba->kunden_datasource, &TDataSource::dataChanged);

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 class TestMasterList : public QObject {
@@ -68,6 +69,26 @@ private Q_SLOTS:
         TMasterList elsewhere(m_dir.filePath("M2/FLINIE.TXT"));
         elsewhere.append("Classic");
         QVERIFY_THROWS_EXCEPTION(FileError, elsewhere.save());
+    }
+
+    // A file that exists but cannot be read is never overwritten by what was appended since.
+    void unreadableFileIsNeverOverwritten()
+    {
+        TempHome::writeFile(file(), "Lesebrille\r\nFernbrille\r\n");
+        QFile::setPermissions(file(), QFile::WriteOwner);
+        TMasterList list(file());
+        {
+            const OrdinaryUserAccess ordinaryUser;
+            QVERIFY_THROWS_EXCEPTION(FileError, list.load());
+            list.append("Sportbrille");
+            QVERIFY_THROWS_EXCEPTION(FileError, list.save());
+        }
+        QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(TempHome::readFile(file()), QByteArray("Lesebrille\r\nFernbrille\r\n"));
+        list.load();
+        list.append("Sportbrille");
+        list.save();
+        QCOMPARE(TempHome::readFile(file()), QByteArray("Lesebrille\r\nFernbrille\r\nSportbrille\r\n"));
     }
 };
 

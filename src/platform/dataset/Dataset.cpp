@@ -176,7 +176,8 @@ void TDataset::Refresh()
         key.append(FieldByName(name).Value());
     const int oldPosition = m_current;
     ReadRows();
-    m_current = IsEmpty() ? -1 : std::min(oldPosition, RecordCount() - 1);
+    // Where the old row is gone, the cursor stays at its place; a cursor that had no row takes the first.
+    m_current = IsEmpty() ? -1 : std::clamp(oldPosition, 0, RecordCount() - 1);
     for (int row = 0; !m_keyFields.isEmpty() && row < RecordCount(); ++row) {
         bool same = true;
         for (qsizetype k = 0; k < key.size() && same; ++k)
