@@ -1,10 +1,13 @@
 #include "FlatButton.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace {
 constexpr int kPadding = 6;
+constexpr int kSmallestPixelSize = 8;
 constexpr int kIconGap = 6;
 } // namespace
 
@@ -28,6 +31,19 @@ QSize FlatButton::sizeHint() const
     return QSize(160, 40);
 }
 
+// The button's font, made smaller where the wrapped caption would not fit the button's height.
+QFont FlatButton::fittingFont(const QRect &area) const
+{
+    QFont fitting = font();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (int pixels = QFontInfo(fitting).pixelSize(); pixels > kSmallestPixelSize; --pixels) {
+        if (QFontMetrics(fitting).boundingRect(area, flags, text()).height() <= area.height())
+            break;
+        fitting.setPixelSize(pixels - 1);
+    }
+    return fitting;
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -47,7 +63,7 @@ void FlatButton::paintEvent(QPaintEvent *)
         area.setRight(iconRect.left() - kIconGap);
     }
     painter.setPen(isEnabled() ? QColor(Qt::white) : QColor(Qt::lightGray));
-    painter.setFont(font());
+    painter.setFont(fittingFont(area));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus() && m_focusWidth > 0) {

@@ -21,6 +21,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QFont fittingFont(const QRect &area) const;
+
     QColor m_face;
     QColor m_focusColor;
     int m_focusWidth = 0;
