@@ -44,14 +44,6 @@ const EditRow kEdits[] = {
     {"DBED_Email", "E-Mail", 30},
 };
 
-QStringList Texts(const MessageBox::Recorder &boxes)
-{
-    QStringList texts;
-    for (const MessageBox::Request &box : boxes.shown)
-        texts.append(box.text.trimmed());
-    return texts;
-}
-
 } // namespace
 
 class TestDlgKundenEdit : public QObject {
@@ -83,10 +75,7 @@ private:
 
     template <typename T = QWidget> T *Find(const QString &name) const
     {
-        auto *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return FindWidget<T>(m_dialog.get(), name);
     }
 
     void Click(const QString &button) const { QTest::mouseClick(Find<FlatButton>(button), Qt::LeftButton); }
@@ -259,7 +248,7 @@ private slots:
         QVERIFY(m_daba->auftrag_datasource.Enabled());
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 8);
         QCOMPARE(NumberRangeFile(), 8);
-        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstKundendaten});
     }
 
     // Without a name nothing is stored; closing with Yes then stores "Mustermann".
@@ -268,7 +257,7 @@ private slots:
         MessageBox::Recorder boxes;
         Click("BTN_NeuerKunde");
         Click("BTN_KundeSpeichern");
-        QCOMPARE(Texts(boxes), QStringList{"Zuerst Kundenname eingeben!"});
+        QCOMPARE(ShownTexts(boxes), QStringList{"Zuerst Kundenname eingeben!"});
         QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
         QCOMPARE(Count("KUNDENTAB WHERE KNR = 7"), 0);
@@ -290,7 +279,7 @@ private slots:
         Click("BTN_NeuerKunde");
         Type("DBED_Name", "Verworfen");
         Click("BTN_Schliessen");
-        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(!m_dialog->neuerkunde);
         QVERIFY(m_daba->auftrag_datasource.Enabled());
@@ -319,7 +308,7 @@ private slots:
         boxes.pushAnswer(yes);
         Type("DBED_Ort", "Bad");
         Click("BTN_Schliessen");
-        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
         QCOMPARE(m_db->Committed("SELECT ORT FROM KUNDENTAB WHERE KNR = 5").toString(), stored);
         QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
         QCOMPARE(Find<TDBLineEdit>("DBED_Ort")->text(), stored);
@@ -335,7 +324,7 @@ private slots:
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Delete);
         Click("BTN_Schliessen");
-        QCOMPARE(Texts(boxes), QStringList{kFrageSpeichern});
+        QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
         QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 5").toString(),
                  QStringLiteral("Mustermann"));
         QVERIFY(!m_dialog->isVisible());
@@ -357,7 +346,7 @@ private slots:
         MessageBox::Recorder boxes;
         boxes.pushAnswer(yes);
         Click("BTN_KundeLoeschen");
-        QCOMPARE(Texts(boxes), QStringList{"Soll der Kunde wirklich gelöscht werden?"});
+        QCOMPARE(ShownTexts(boxes), QStringList{"Soll der Kunde wirklich gelöscht werden?"});
         QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Warning);
         QCOMPARE(Count("KUNDENTAB WHERE KNR = 5"), customers);
         QCOMPARE(Count("AUFTRAGTAB WHERE KNR = 5"), 3);
@@ -389,7 +378,7 @@ private slots:
         MessageBox::Recorder boxes;
         Click("BTN_NeuerKunde");
         Click(button);
-        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstKundendaten});
         QVERIFY(!m_orders->isVisible());
     }
 
@@ -419,7 +408,7 @@ private slots:
         MessageBox::Recorder boxes;
         Type("DBED_Ort", "x");
         Click("BTN_NeuerAuftrag");
-        QCOMPARE(Texts(boxes), QStringList{kZuerstKundendaten});
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstKundendaten});
         QVERIFY(!m_orders->isVisible());
     }
 
@@ -482,8 +471,8 @@ private slots:
         QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 9").toString(),
                  QStringLiteral("Spaeter"));
         QCOMPARE(Count("KUNDENTAB"), 5);
-        QCOMPARE(Texts(boxes).size(), 1);
-        QVERIFY(Texts(boxes).first().contains("Kundennummer 9 "));
+        QCOMPARE(ShownTexts(boxes).size(), 1);
+        QVERIFY(ShownTexts(boxes).first().contains("Kundennummer 9 "));
         QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("9"));
         QCOMPARE(NumberRangeFile(), 10);
         QVERIFY(!m_dialog->neuerkunde);

@@ -441,13 +441,7 @@ private slots:
     }
 
 private:
-    template <typename T> T *Find(const QString &name) const
-    {
-        auto *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no object %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T *Find(const QString &name) const { return FindWidget<T>(m_dialog.get(), name); }
 
     TDBGrid *Grid() const { return Find<TDBGrid>("DB_KundenlisteGrid"); }
 

@@ -4,8 +4,6 @@
 #include "data/TestDatabase.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <memory>
 
 class FindCustomerTest : public QObject {
@@ -19,9 +17,7 @@ private slots:
         m_home = std::make_unique<TempHome>();
         const TTestDatabase db;
         db.Seed(kKunden);
-        const QString folder = m_home->dataRoot() + "M1/";
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(db.Path(), folder + "MELVORIS3.FDB"));
+        QVERIFY(db.CopyInto(m_home->dataRoot() + "M1/"));
     }
 
     void cleanupTestCase() { m_home.reset(); }

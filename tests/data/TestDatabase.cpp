@@ -1,5 +1,8 @@
 #include "TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "data/Daba.h"
 #include "data/DabaInstaller.h"
 #include "platform/dataset/Connection.h"
@@ -47,4 +50,10 @@ QVariant TTestDatabase::Committed(const QString &sql) const
     connect(connection, m_path);
     QSqlQuery query = connection.Select(sql, noParams);
     return query.next() ? query.value(0) : QVariant();
+}
+
+bool TTestDatabase::CopyInto(const QString &folder) const
+{
+    return QDir().mkpath(folder) &&
+           QFile::copy(m_path, QDir(folder).filePath(QStringLiteral("MELVORIS3.FDB")));
 }

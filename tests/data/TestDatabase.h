@@ -20,6 +20,9 @@ public:
     void Seed(const QStringList &statements) const;
     // Connects a connection of the test's own, as another workstation's would be.
     void Attach(TConnection &connection) const;
+    // Copies the database file into a folder (made when missing) as MELVORIS3.FDB, where the
+    // program finds a company's database; false when that fails.
+    bool CopyInto(const QString &folder) const;
     // The first value of the first row of a query.
     QVariant Committed(const QString &sql) const;
 

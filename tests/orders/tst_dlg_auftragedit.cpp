@@ -37,14 +37,6 @@ const QStringList kSeed{
     "VALUES (13, 5, 'Gleitsicht', -2.25, -0.5, 170, 2.25, 2, 31.5)",
 };
 
-QStringList Texts(const MessageBox::Recorder &boxes)
-{
-    QStringList texts;
-    for (const MessageBox::Request &box : boxes.shown)
-        texts.append(box.text.trimmed());
-    return texts;
-}
-
 } // namespace
 
 class TestDlgAuftragEdit : public QObject {
@@ -59,10 +51,7 @@ private:
 
     template <typename T = QWidget> T *Find(const QString &name) const
     {
-        auto *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return FindWidget<T>(m_dialog.get(), name);
     }
 
     void Click(const QString &button) const { QTest::mouseClick(Find<FlatButton>(button), Qt::LeftButton); }
@@ -257,8 +246,9 @@ private slots:
         Leave();
         boxes.pushAnswer(how == "delete");
         Click(how == "close" ? "BTN_Schliessen" : "BTN_AuftragLoeschen");
-        QCOMPARE(Texts(boxes), QStringList{how == "close" ? "Sollen die Auftragsdaten gespeichert werden?"
-                                                          : "Soll der Auftrag wirklich gelöscht werden?"});
+        QCOMPARE(ShownTexts(boxes),
+                 QStringList{how == "close" ? "Sollen die Auftragsdaten gespeichert werden?"
+                                            : "Soll der Auftrag wirklich gelöscht werden?"});
         QVERIFY(!m_dialog->neuerauftrag);
         QCOMPARE(Count("AUFTRAGTAB"), 2);
         QVERIFY(!QFile::exists(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
@@ -331,7 +321,7 @@ private slots:
         Click("BTN_AuftragSpeichern");
         QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 14").toString(),
                  QStringLiteral("Fernbrille"));
-        QCOMPARE(Texts(boxes),
+        QCOMPARE(ShownTexts(boxes),
                  QStringList{"Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
                              "Auftragsnummer 14 gespeichert."});
         QCOMPARE(NumberRangeFile(), 15);
@@ -347,7 +337,7 @@ private slots:
         Leave();
         m_dialog->Start_NeuerAuftrag();
         Show();
-        QCOMPARE(Texts(boxes), QStringList{kZuerstAuftragsdaten});
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstAuftragsdaten});
         QVERIFY(!m_dialog->neuerauftrag);
         QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 13);
         QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), 3.0);
@@ -359,7 +349,7 @@ private slots:
         m_dialog->Start_NeuerAuftrag();
         Show();
         Click("BTN_Drucken");
-        QCOMPARE(Texts(boxes), QStringList{kZuerstAuftragsdaten});
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstAuftragsdaten});
     }
 
     // A move of the customer cursor stores the pending new order; its number is used then.
@@ -412,7 +402,7 @@ private slots:
         Show();
         Type("DBED_CYLL", "x1");
         Click("BTN_Zylinder");
-        QCOMPARE(Texts(boxes), QStringList{"'x1' ist kein gültiger Gleitkommawert"});
+        QCOMPARE(ShownTexts(boxes), QStringList{"'x1' ist kein gültiger Gleitkommawert"});
         QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);
         QCOMPARE(m_daba->auftrag_queryCYLR->AsFloat(), -0.5);
     }
@@ -458,7 +448,7 @@ private slots:
         QVERIFY(button->isVisible());
         boxes.pushAnswer(true);
         Click("BTN_GlaswerteUebernehmen");
-        QCOMPARE(Texts(boxes).first().left(44),
+        QCOMPARE(ShownTexts(boxes).first().left(44),
                  QStringLiteral("Sollen die Glaswerte aus dem letzten Auftrag"));
         QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
         QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);

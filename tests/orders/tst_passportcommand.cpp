@@ -6,8 +6,6 @@
 #include "qr/ZbarReader.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -28,9 +26,7 @@ private slots:
                                      "INSERT INTO AUFTRAGTAB (ANR, KNR, SPHR) VALUES (41, 3, 1)",
                                      "INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (50, 99)",
                                  });
-        const QString folder = m_home->dataRoot() + "M1/";
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(db.Path(), folder + "MELVORIS3.FDB"));
+        QVERIFY(db.CopyInto(m_home->dataRoot() + "M1/"));
         TempHome::writeFile(m_home->userFolder() + "MELVORIS.INI",
                             "[Benutzer]\r\nName=" + kBeispielBenutzer.toUtf8() + "\r\n");
     }

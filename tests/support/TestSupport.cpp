@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/MessageBox.h"
+
 #include "config/AppEnvironment.h"
 #include "config/Mandant.h"
 #include "platform/Utf8Codeset.h"
@@ -102,4 +104,12 @@ void InitTestLocale()
 {
     UseUtf8Codeset();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+QStringList ShownTexts(const MessageBox::Recorder &boxes)
+{
+    QStringList texts;
+    for (const MessageBox::Request &box : boxes.shown)
+        texts.append(box.text.trimmed());
+    return texts;
 }

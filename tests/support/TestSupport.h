@@ -3,7 +3,9 @@
 #include "platform/Application.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh home folder for one test: HOME, the XDG folders and the runtime folder point into a
@@ -39,6 +41,22 @@ public:
 private:
     bool m_switched = false;
 };
+
+namespace MessageBox {
+class Recorder;
+}
+
+// The texts of the message boxes a recorder took, without their indent and trailing line ends.
+QStringList ShownTexts(const MessageBox::Recorder &boxes);
+
+// A widget of a window by its object name; ends the test program when there is none.
+template <typename T = QWidget> T *FindWidget(const QObject *window, const QString &name)
+{
+    auto *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no widget %s", qPrintable(name));
+    return found;
+}
 
 // Regional settings for every test: German, as in the shop.
 void InitTestLocale();
