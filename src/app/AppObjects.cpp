@@ -57,6 +57,7 @@ TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
     // The windows that hand over to each other learn of each other here, not through Forms().
     f.Dlg_KundenEdit->AuftragEdit = f.Dlg_AuftragEdit;
     f.Dlg_AuftragEdit->QRCode = f.Dlg_QRCode;
+    f.Dlg_AuftragEdit->Druckvorschau = f.Dlg_Druckvorschau;
     f.Dlg_Kundenliste->KundenEdit = f.Dlg_KundenEdit;
     f.Dlg_Kundenliste->SetNeuerKundeOffen([kundenEdit = f.Dlg_KundenEdit] { return kundenEdit->neuerkunde; });
     f.Dlg_KundenSuche->SetKundenEdit(f.Dlg_KundenEdit);

@@ -1,7 +1,7 @@
 #include "PassportCommand.h"
 
+#include "OrderAccess.h"
 #include "QrCommand.h"
-#include "app/Startup.h"
 #include "config/AppEnvironment.h"
 #include "data/Daba.h"
 #include "orders/Brillenpass.h"
@@ -37,37 +37,10 @@ std::optional<TPassportOptions> parse(const QStringList &args)
     return options;
 }
 
-int Auftragsnummer(const QString &text)
-{
-    bool ok = false;
-    const int anr = text.toInt(&ok);
-    if (!ok)
-        throw AppError(QStringLiteral("Fehler:  Die Auftragsnummer \"%1\" ist keine Zahl!").arg(text));
-    return anr;
-}
-
-// The customer query on the order's customer, the order query on the order.
-void Locate(TDaba &daba, int anr)
-{
-    QSqlQuery kunde = daba.daba_connect.Select(QStringLiteral("SELECT KNR FROM AUFTRAGTAB WHERE ANR = :ANR"),
-                                               [anr](const QString &) { return QVariant(anr); });
-    if (!kunde.next())
-        throw AppError(QStringLiteral("Fehler:  Auftrag %1 nicht gefunden!").arg(anr));
-    const QVariant knr = kunde.value(0);
-    if (knr.isNull() || !daba.kunden_query.Locate({QStringLiteral("KNR")}, {knr}))
-        throw AppError(QStringLiteral("Fehler:  Der Kunde von Auftrag %1 wurde nicht gefunden!").arg(anr));
-    if (!daba.auftrag_query.Locate({QStringLiteral("ANR")}, {anr}))
-        throw AppError(QStringLiteral("Fehler:  Auftrag %1 nicht gefunden!").arg(anr));
-}
-
 QString Brillenpass(int anr)
 {
-    const uint8_t mandant = TStartup::PrepareFolders();
     TDaba daba;
-    const TDabaStartup startup = daba.StartUp(TStartup::DabaZugang(mandant));
-    if (!startup.DabaTreiberOk || !startup.DabaExistsOk || !daba.daba_connect.Connected())
-        throw AppError(QStringLiteral("Fehler:  Keine Verbindung zur Datenbank!"));
-    Locate(daba, anr);
+    OpenAuftrag(daba, anr);
     return TBrillenpass::Make_BrillenpassText(daba.auftrag_query, daba.kunden_query,
                                               AppEnvironment().Get_Lizenzcode());
 }
@@ -82,7 +55,7 @@ int RunPassportCommand(CommandContext &context)
             context.err << kUsage;
             return 2;
         }
-        const QString text = Brillenpass(Auftragsnummer(*options->Auftragsnummer));
+        const QString text = Brillenpass(ParseAuftragsnummer(*options->Auftragsnummer));
         WriteQrPng(text, options->Png);
         context.out << text << '\n';
     } catch (const AppError &error) {

@@ -6,14 +6,17 @@
 #include "NextNumbersCommand.h"
 #include "PassportCommand.h"
 #include "PathsCommand.h"
+#include "PrintCommand.h"
 #include "QrCommand.h"
 #include "platform/FileErrorText.h"
+#include "platform/OffscreenPlatform.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Utf8Codeset.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -21,6 +24,7 @@ struct CommandEntry {
     const char *name;
     CommandFunction run;
     const char *help;
+    bool laysOutPages = false; // measures fonts and writes PDF, which needs the toolkit's GUI side
 };
 
 const CommandEntry kCommands[] = {
@@ -31,6 +35,7 @@ const CommandEntry kCommands[] = {
     {"qr", RunQrCommand, "Text als QR-Code ausgeben (Matrix oder PNG-Datei)"},
     {"next-numbers", RunNextNumbersCommand, "nächste Kunden- und Auftragsnummer ausgeben"},
     {"passport", RunPassportCommand, "Brillenpass-Text eines Auftrags ausgeben (--png: auch als QR-Code)"},
+    {"print", RunPrintCommand, "Auftragsblatt eines Auftrags als PDF-Datei schreiben", true},
 };
 
 void printUsage(QTextStream &out)
@@ -53,17 +58,43 @@ int finishOutput(QTextStream &out, QTextStream &err, int status)
     return 1;
 }
 
+const CommandEntry *findCommand(const QString &name)
+{
+    for (const CommandEntry &command : kCommands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+// A command that lays out pages gets the GUI side on the offscreen platform, with none of the
+// arguments, so that the toolkit takes none of them (-display, -reverse, ...) for options of its own.
+// Every other command runs on the core alone.
+std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, const CommandEntry *command)
+{
+    if (!command || !command->laysOutPages)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    static int toolkitArgc = 1;
+    UseOffscreenPlatform();
+    return std::make_unique<QGuiApplication>(toolkitArgc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList args;
+    QList<QByteArray> argBytes;
+    for (int i = 1; i < argc; ++i) {
+        args += QString::fromLocal8Bit(argv[i]);
+        argBytes += QByteArray(argv[i]);
+    }
+    const CommandEntry *command = args.isEmpty() ? nullptr : findCommand(args.first());
+    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv, command);
     UseUtf8Codeset();
     UseRegionalSettings();
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QStringLiteral("--help") || args.first() == QStringLiteral("-h")) {
         printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? 2 : 0;
@@ -73,14 +104,9 @@ int main(int argc, char **argv)
         return 0;
     }
     const QString name = args.takeFirst();
-    for (const CommandEntry &command : kCommands) {
-        if (name == QLatin1String(command.name)) {
-            QList<QByteArray> argBytes;
-            for (int i = 2; i < argc; ++i)
-                argBytes += QByteArray(argv[i]);
-            CommandContext context{args, out, err, argBytes};
-            return finishOutput(out, err, command.run(context));
-        }
+    if (command) {
+        CommandContext context{args, out, err, argBytes.mid(1)};
+        return finishOutput(out, err, command->run(context));
     }
     err << "Unbekannter Befehl: " << name << '\n';
     printUsage(err);

@@ -1,91 +1,18 @@
 #include "Brillenpass.h"
 
+#include "Zahlenformat.h"
+
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/FieldText.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
 const QString kOhneBenutzer = QStringLiteral("xxxxx");
-
-// A finite number as decimal digits: its value is Ziffern × 10^Exponent; Ziffern has no leading zero
-// unless the number is 0.
-struct TDezimalzahl {
-    bool Negativ = false;
-    std::string Ziffern;
-    int Exponent = 0;
-
-    // The place value (power of ten) of the first digit.
-    int Oberste() const { return Exponent + int(Ziffern.size()) - 1; }
-};
-
-// The shortest decimal form that reads back as the same float: the value as the user typed it, so a
-// stored 2.675 rounds as 2,675 and not as its binary 2.67499995.
-TDezimalzahl Kuerzeste(float wert)
-{
-    char puffer[32];
-    const std::to_chars_result ende =
-        std::to_chars(std::begin(puffer), std::end(puffer), wert, std::chars_format::scientific);
-    const std::string text(puffer, ende.ptr);
-    const size_t e = text.find('e');
-    TDezimalzahl zahl;
-    zahl.Negativ = text.front() == '-';
-    for (size_t i = zahl.Negativ ? 1 : 0; i < e; ++i)
-        if (text[i] != '.')
-            zahl.Ziffern += text[i];
-    zahl.Exponent = std::stoi(text.substr(e + 1)) - int(zahl.Ziffern.size()) + 1;
-    return zahl;
-}
-
-void Erhoehen(std::string &ziffern)
-{
-    for (auto ziffer = ziffern.rbegin(); ziffer != ziffern.rend(); ++ziffer) {
-        if (*ziffer != '9') {
-            ++*ziffer;
-            return;
-        }
-        *ziffer = '0';
-    }
-    ziffern.insert(ziffern.begin(), '1');
-}
-
-// The digits of the value counted in units of 10^letzte, rounded half away from zero; empty for 0.
-std::string Gerundet(const TDezimalzahl &zahl, int letzte)
-{
-    const int behalten = zahl.Oberste() - letzte + 1;
-    if (behalten < 0)
-        return {};
-    std::string ziffern = zahl.Ziffern.substr(0, size_t(behalten));
-    ziffern.resize(size_t(behalten), '0');
-    if (size_t(behalten) < zahl.Ziffern.size() && zahl.Ziffern[size_t(behalten)] >= '5')
-        Erhoehen(ziffern);
-    return ziffern;
-}
-
-// The fixed-point form of the shop's number fields: rounded to at most `stellen` significant digits
-// and `dezimalen` decimals, halves away from zero, and written with exactly `dezimalen` decimals,
-// the workstation's decimal separator and no group separators.
-QString Festkomma(float wert, int stellen, int dezimalen)
-{
-    if (!std::isfinite(wert))
-        return QLocale().toString(wert);
-    const TDezimalzahl zahl = Kuerzeste(wert);
-    const int letzte = std::max(-dezimalen, zahl.Oberste() - stellen + 1);
-    std::string ziffern = Gerundet(zahl, letzte);
-    ziffern.append(size_t(letzte + dezimalen), '0');
-    if (ziffern.size() <= size_t(dezimalen))
-        ziffern.insert(0, size_t(dezimalen) + 1 - ziffern.size(), '0');
-    const bool negativ = zahl.Negativ && ziffern.find_first_not_of('0') != std::string::npos;
-    const size_t komma = ziffern.size() - size_t(dezimalen);
-    return QString::fromLatin1(negativ ? "-" : "") + QString::fromStdString(ziffern.substr(0, komma)) +
-           QLocale().decimalPoint() + QString::fromStdString(ziffern.substr(komma));
-}
 
 float Zahl(const TDataset &daten, const QString &spalte)
 {
@@ -107,17 +34,17 @@ QString Texte(const TDataset &daten, const QStringList &spalten)
 
 QString ZweiStellen(const TDataset &daten, const QString &spalte)
 {
-    return Festkomma(Zahl(daten, spalte), 4, 2);
+    return TZahlenformat(4, 2).Text(Zahl(daten, spalte));
 }
 
 QString MitVorzeichen(const TDataset &daten, const QString &spalte)
 {
-    return (Zahl(daten, spalte) > 0 ? QStringLiteral("+") : QString()) + ZweiStellen(daten, spalte);
+    return TZahlenformat(4, 2).MitPlus().Text(Zahl(daten, spalte));
 }
 
 QString EineStelle(const TDataset &daten, const QString &spalte)
 {
-    return Festkomma(Zahl(daten, spalte), 3, 1);
+    return TZahlenformat(3, 1).Text(Zahl(daten, spalte));
 }
 
 // Whole degrees, halves to the even neighbour; adding 0 turns a rounded -0 into 0.

@@ -13,6 +13,7 @@
 #include "platform/AppError.h"
 #include "platform/FlatButton.h"
 #include "platform/Guard.h"
+#include "print/Dlg_Druckvorschau.h"
 #include "qr/Dlg_QRCode.h"
 #include "ui_Dlg_AuftragEdit.h"
 
@@ -407,6 +408,15 @@ void TDlg_AuftragEdit::BTN_DruckenClick()
         Meldung_Info(this, kZuerstAuftragsdaten);
         return;
     }
+    if (!QRCode || !Druckvorschau)
+        throw AppError(QStringLiteral("Die Druckvorschau ist nicht angelegt."));
+    QRCode->QRCode_Text = Make_BrillenpassText();
+    QRCode->Make_QRCode(Druckvorschau->QRCodeBitmap);
+    Druckvorschau->Auswahl_Vorbereiten();
+    Druckvorschau->Drucken_Modus = 2;
+    Druckvorschau->Drucken_Rechnung();
+    if (!Druckvorschau->isVisible())
+        Druckvorschau->show();
 }
 
 // ---- Refraction and lens values ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 class FlatButton;
 class QLineEdit;
 class TDBComboBox;
+class TDlg_Druckvorschau;
 class TDlg_QRCode;
 class TMasterList;
 
@@ -58,6 +59,8 @@ public:
 
     // The QR window, set by the creation sequence.
     TDlg_QRCode *QRCode = nullptr;
+    // The print preview, set by the creation sequence.
+    TDlg_Druckvorschau *Druckvorschau = nullptr;
 
 protected:
     void FormShow() override;

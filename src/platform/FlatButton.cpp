@@ -8,6 +8,7 @@
 namespace {
 constexpr int kPadding = 6;
 constexpr int kSmallestPixelSize = 8;
+constexpr int kTextMargin = 2;
 constexpr int kIconGap = 6;
 } // namespace
 
@@ -54,7 +55,8 @@ void FlatButton::paintEvent(QPaintEvent *)
         face = face.lighter(110);
     painter.fillRect(rect(), face);
 
-    QRect area = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    // Little room above and below: a caption of two lines fits a button 40 pixels high.
+    QRect area = rect().adjusted(kPadding, kTextMargin, -kPadding, -kTextMargin);
     if (!icon().isNull()) {
         const QRect iconRect(area.right() - iconSize().width() + 1,
                              area.center().y() - iconSize().height() / 2, iconSize().width(),
