@@ -6,10 +6,24 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     InitLocaleAndFonts();
+    UseGermanQtDialogs();
+}
+
+// The toolkit's own dialogs (printing, page set-up, colour and file choice) speak German like the
+// rest of the program. Without the translation files they stay English; nothing else depends on it.
+void Application::UseGermanQtDialogs()
+{
+    auto *translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -14,4 +14,7 @@ public:
     // The workstation's regional settings (German where it names none) and the fonts the windows
     // are designed for.
     static void InitLocaleAndFonts();
+
+private:
+    void UseGermanQtDialogs();
 };

@@ -56,6 +56,13 @@ private Q_SLOTS:
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), expected);
     }
+
+    // The toolkit's own dialogs speak German, whatever the workstation's language.
+    void toolkitDialogsSpeakGerman()
+    {
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
 };
 
 int main(int argc, char **argv)
