@@ -138,6 +138,14 @@ FlatButton *TDialogBase::addBottomButton(const QString &name, const QString &cap
     return button;
 }
 
+FlatButton *TDialogBase::addBottomButton(const QString &name, const QString &caption, const QRect &geometry,
+                                         const std::function<void()> &onClick)
+{
+    FlatButton *button = addBottomButton(name, caption, geometry);
+    connect(button, &FlatButton::clicked, this, Guarded(onClick));
+    return button;
+}
+
 FlatButton *TDialogBase::addCloseButton(const QRect &geometry)
 {
     FlatButton *button =

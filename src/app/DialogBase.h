@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class FlatButton;
@@ -50,6 +51,9 @@ protected:
     QWidget *addEditArea(const QRect &geometry);
     // A flat button on the bottom panel, named for tests and tools: white text on cornflower blue.
     FlatButton *addBottomButton(const QString &name, const QString &caption, const QRect &geometry);
+    // The same, its click running the handler through the guard.
+    FlatButton *addBottomButton(const QString &name, const QString &caption, const QRect &geometry,
+                                const std::function<void()> &onClick);
     // The bottom panel's "Schliessen" button, which closes the dialog.
     FlatButton *addCloseButton(const QRect &geometry);
 

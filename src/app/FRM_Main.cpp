@@ -7,6 +7,7 @@
 #include "app/ScreenPlacement.h"
 #include "app/Startup.h"
 #include "config/AppEnvironment.h"
+#include "config/Dlg_DabaServerEdit.h"
 #include "config/Dlg_Info.h"
 #include "config/Dlg_MandantEdit.h"
 #include "config/Dlg_Personalisierung.h"
@@ -143,7 +144,7 @@ const TopMenu kMenu[] = {
          {"SUB_OffeneRechnungen", "Offene Rechnungen", 29, nullptr},
          {"SUB_Liefebedingungen", "Lieferbedingungen", 38, nullptr},
          {"SUB_Zahlungsbedingungen", "Zahlungsbedingungen", 20, nullptr},
-         {"SUB_Datenbankserver", "Datenbankserver", 34, nullptr},
+         {"SUB_Datenbankserver", "Datenbankserver", 34, &TFRM_Main::SUB_DatenbankserverClick},
          {"SUB_Info", "Info", 21, &TFRM_Main::SUB_InfoClick},
      }},
 };
@@ -656,6 +657,11 @@ void TFRM_Main::SUB_PersonalisierungClick()
 void TFRM_Main::SUB_NummernkreiseClick()
 {
     showModal(Forms().Dlg_NummernkreisEdit);
+}
+
+void TFRM_Main::SUB_DatenbankserverClick()
+{
+    showModal(Forms().Dlg_DabaServerEdit);
 }
 
 void TFRM_Main::SUB_InfoClick()

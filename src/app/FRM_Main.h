@@ -53,6 +53,7 @@ public:
     void SUB_MandantenClick();
     void SUB_PersonalisierungClick();
     void SUB_NummernkreiseClick();
+    void SUB_DatenbankserverClick();
     void SUB_InfoClick();
 
     GradientPanel *PAN_Header;

@@ -1,7 +1,10 @@
 #include "Dlg_MasterListEdit.h"
 
 #include "MasterListEditRow.h"
+#include "app/Meldung.h"
+#include "platform/AppError.h"
 #include "platform/FlatButton.h"
+#include "platform/Guard.h"
 #include "ui_Dlg_MasterListEdit.h"
 
 TDlg_MasterListEdit::TDlg_MasterListEdit(QWidget *parent, const TMasterListEditRow &row)
@@ -19,17 +22,100 @@ TDlg_MasterListEdit::TDlg_MasterListEdit(QWidget *parent, const TMasterListEditR
     BTN_Speichern =
         addBottomButton(QStringLiteral("BTN_Speichern"), QStringLiteral("Speichern"), QRect(10, 10, 160, 40));
     BTN_Schliessen = addCloseButton(QRect(180, 10, 160, 40));
-    disableListEditing();
+
+    connect(ui->BTN_Uebernehmen, &QPushButton::clicked, this, Guarded([this] { BTN_UebernehmenClick(); }));
+    connect(ui->BTN_Loeschen, &QPushButton::clicked, this, Guarded([this] { BTN_LoeschenClick(); }));
+    connect(ui->BTN_UP, &QToolButton::clicked, this, Guarded([this] { BTN_UPClick(); }));
+    connect(ui->BTN_DN, &QToolButton::clicked, this, Guarded([this] { BTN_DNClick(); }));
+    connect(BTN_Speichern, &FlatButton::clicked, this, Guarded([this] { BTN_SpeichernClick(); }));
 }
 
 TDlg_MasterListEdit::~TDlg_MasterListEdit() = default;
 
-void TDlg_MasterListEdit::disableListEditing()
+TMasterList *TDlg_MasterListEdit::liste() const
 {
-    // Taking over, deleting, moving and saving have no handlers yet; a button that does nothing
-    // stays disabled until its handler is there.
-    const std::initializer_list<QWidget *> buttons{ui->BTN_Uebernehmen, ui->BTN_Loeschen, ui->BTN_UP,
-                                                   ui->BTN_DN, BTN_Speichern};
-    for (QWidget *button : buttons)
-        button->setEnabled(false);
+    // The lists live from the start-up to the main window's end.
+    return (MasterLists().*m_row.list).get();
+}
+
+int TDlg_MasterListEdit::auswahl() const
+{
+    const QModelIndexList selected = ui->LBX_Liste->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+// Shows the working copy; the entry at the position is selected, none for -1.
+void TDlg_MasterListEdit::zeigen(int selected)
+{
+    ui->LBX_Liste->clear();
+    ui->LBX_Liste->addItems(m_bearbeitung.Eintraege());
+    if (selected >= 0)
+        ui->LBX_Liste->setCurrentRow(selected);
+}
+
+void TDlg_MasterListEdit::FormShow()
+{
+    m_bearbeitung.Fuellen(liste());
+    zeigen(-1);
+    ui->ED_Eintrag->setFocus();
+}
+
+void TDlg_MasterListEdit::BTN_UebernehmenClick()
+{
+    if (ui->ED_Eintrag->text().isEmpty())
+        return;
+    const int selected = auswahl();
+    if (m_bearbeitung.Uebernehmen(ui->ED_Eintrag->text()))
+        zeigen(selected);
+    ui->ED_Eintrag->clear();
+}
+
+void TDlg_MasterListEdit::BTN_LoeschenClick()
+{
+    const int selected = auswahl();
+    if (selected < 0)
+        return;
+    m_bearbeitung.Loeschen(selected);
+    zeigen(-1);
+}
+
+void TDlg_MasterListEdit::BTN_UPClick()
+{
+    zeigen(m_bearbeitung.NachOben(auswahl()));
+}
+
+void TDlg_MasterListEdit::BTN_DNClick()
+{
+    zeigen(m_bearbeitung.NachUnten(auswahl()));
+}
+
+void TDlg_MasterListEdit::BTN_SpeichernClick()
+{
+    speichern();
+}
+
+// A list file that cannot be written is not reported: the list in memory holds the saved entries and
+// the file keeps its old content until a later save succeeds. A file that could not be read at the
+// start is never overwritten, so its entries are not lost either.
+void TDlg_MasterListEdit::speichern()
+{
+    try {
+        m_bearbeitung.Speichern(liste());
+    } catch (const AppError &) {
+    }
+}
+
+void TDlg_MasterListEdit::FormClose()
+{
+    if (!m_bearbeitung.AnzahlGeaendert())
+        return;
+    if (Meldung_Frage(this, TMsgDlgType::mtInformation, QString::fromUtf8(m_row.saveQuestion))) {
+        speichern();
+        return;
+    }
+    try {
+        TListenBearbeitung::Neuladen(liste());
+    } catch (const AppError &) {
+        // The list stays as it was; the editor never put its copy into it.
+    }
 }

@@ -4,7 +4,6 @@
 #include "NummernkreisFile.h"
 #include "config/AppEnvironment.h"
 #include "platform/FlatButton.h"
-#include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "ui_Dlg_NummernkreisEdit.h"
 
@@ -15,12 +14,10 @@ TDlg_NummernkreisEdit::TDlg_NummernkreisEdit(QWidget *parent)
       ui(std::make_unique<Ui::TDlg_NummernkreisEdit>())
 {
     ui->setupUi(addEditArea(QRect(10, 10, 330, 85)));
-    BTN_Speichern =
-        addBottomButton(QStringLiteral("BTN_Speichern"), QStringLiteral("Speichern"), QRect(10, 10, 160, 40));
+    BTN_Speichern = addBottomButton(QStringLiteral("BTN_Speichern"), QStringLiteral("Speichern"),
+                                    QRect(10, 10, 160, 40), [this] { BTN_SpeichernClick(); });
     BTN_Schliessen = addBottomButton(QStringLiteral("BTN_Schliessen"), QStringLiteral("Schliessen"),
-                                     QRect(180, 10, 160, 40));
-    connect(BTN_Speichern, &FlatButton::clicked, this, Guarded([this] { BTN_SpeichernClick(); }));
-    connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
+                                     QRect(180, 10, 160, 40), [this] { BTN_SchliessenClick(); });
 }
 
 TDlg_NummernkreisEdit::~TDlg_NummernkreisEdit() = default;

@@ -380,7 +380,8 @@ private Q_SLOTS:
                             "Konfiguration Glasbezeichnung | Konfiguration Glasvergütung | "
                             "Konfiguration Fassungshersteller | Konfiguration Fassungslinie | "
                             "Konfiguration Fassungsmodell",
-                            "Einstellungen: Stammdaten | Personalisierung | Nummernkreise | Info",
+                            "Einstellungen: Stammdaten | Personalisierung | Nummernkreise | "
+                            "Datenbankserver | Info",
                         }));
         QVERIFY(Forms().FRM_Main->findChild<QAction *>("SUB_Datenbankserver"));
     }

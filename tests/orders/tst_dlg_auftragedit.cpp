@@ -343,6 +343,24 @@ private slots:
         QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), 3.0);
     }
 
+    // An order belongs to a stored customer: with none, nothing is inserted or stored.
+    void orderNeedsStoredCustomer()
+    {
+        MessageBox::Recorder boxes;
+        m_db->Seed({"DELETE FROM AUFTRAGTAB", "DELETE FROM KUNDENTAB"});
+        m_daba->daba_connect.Commit();
+        m_daba->kunden_query.Refresh();
+        m_dialog->Start_NeuerAuftrag();
+        QCOMPARE(m_daba->auftrag_query.State(), TDatasetState::Browse);
+        Show();
+        Type("DBED_SPHR", "1");
+        Leave();
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(ShownTexts(boxes),
+                 (QStringList{"Zuerst einen Kunden anlegen!", "Zuerst Kundendaten speichern!"}));
+        QCOMPARE(Count("AUFTRAGTAB"), 0);
+    }
+
     void printRefusedUntilSaved()
     {
         MessageBox::Recorder boxes;
