@@ -11,6 +11,7 @@
 #include "platform/preview/PrintPreview.h"
 #include "print/Auftragsblatt.h"
 #include "print/DruckvorschauKonfig.h"
+#include "ui_Dlg_Druckvorschau.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -60,13 +61,6 @@ QIcon ToolIcon(TSymbol symbol)
     return QIcon(pixmap);
 }
 
-QFont ChoiceFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(15);
-    return font;
-}
-
 QString EinstellungDatei()
 {
     const TAppEnvironment &env = AppEnvironment();
@@ -79,7 +73,8 @@ QString EinstellungDatei()
 TDlg_Druckvorschau::TDlg_Druckvorschau(QWidget *parent)
     : TDialogBase(
           parent, QStringLiteral("Druckvorschau"), QSize(654, 661),
-          {TAppEnvironment::Get_EinstellungINIDateiname(), QStringLiteral("SettingsDruckvorschau"), true})
+          {TAppEnvironment::Get_EinstellungINIDateiname(), QStringLiteral("SettingsDruckvorschau"), true}),
+      ui(std::make_unique<Ui::TDlg_Druckvorschau>())
 {
     AddBottomButtons();
     AddToolBar();
@@ -140,8 +135,7 @@ void TDlg_Druckvorschau::AddToolBar()
                                ToolIcon(TSymbol::ZoomOut));
     TB_ZoomOrg = AddToolButton(QStringLiteral("TB_ZoomOrg"), QStringLiteral("auf Seite anzeigen"),
                                ToolIcon(TSymbol::WholePage));
-    AddPaperChoice();
-    AddQRCodeChoice();
+    AddChoices();
 }
 
 QToolButton *TDlg_Druckvorschau::AddToolButton(const QString &name, const QString &hint, const QIcon &icon)
@@ -157,43 +151,17 @@ QToolButton *TDlg_Druckvorschau::AddToolButton(const QString &name, const QStrin
     return button;
 }
 
-QFrame *TDlg_Druckvorschau::AddChoicePanel(const QString &name, const QSize &size, const QColor &colour)
+// The two choice panels are a form of their own, placed in the tool bar after the zoom buttons.
+void TDlg_Druckvorschau::AddChoices()
 {
-    auto *panel = new QFrame;
-    panel->setObjectName(name);
-    panel->setFixedSize(size);
-    // A style sheet, since the tool bar's style paints over a palette's background.
-    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(name, colour.name()));
-    PP_ToolBar->addWidget(panel);
-    return panel;
-}
-
-void TDlg_Druckvorschau::AddPaperChoice()
-{
-    PN_AuswahlPapier =
-        AddChoicePanel(QStringLiteral("PN_AuswahlPapier"), QSize(210, 48), QColor(255, 231, 206));
-    RB_LeeresBlatt = new QRadioButton(QStringLiteral("Ausdruck auf leeres Blatt"), PN_AuswahlPapier);
-    RB_LeeresBlatt->setObjectName(QStringLiteral("RB_LeeresBlatt"));
-    RB_Briefpapier = new QRadioButton(QStringLiteral("Ausdruck auf Briefpapier"), PN_AuswahlPapier);
-    RB_Briefpapier->setObjectName(QStringLiteral("RB_Briefpapier"));
-    for (QRadioButton *button : {RB_LeeresBlatt, RB_Briefpapier}) {
-        button->setFont(ChoiceFont());
-        button->adjustSize();
-    }
-    RB_LeeresBlatt->move(15, 4);
-    RB_Briefpapier->move(15, 24);
-}
-
-void TDlg_Druckvorschau::AddQRCodeChoice()
-{
-    PN_QRCodeAuswahl =
-        AddChoicePanel(QStringLiteral("PN_QRCodeAuswahl"), QSize(160, 48), QColor(192, 220, 192));
-    CHK_QRCodeDrucken = new QCheckBox(QStringLiteral("QR-Code drucken"), PN_QRCodeAuswahl);
-    CHK_QRCodeDrucken->setObjectName(QStringLiteral("CHK_QRCodeDrucken"));
-    CHK_QRCodeDrucken->setFont(ChoiceFont());
-    CHK_QRCodeDrucken->setFocusPolicy(Qt::ClickFocus);
-    CHK_QRCodeDrucken->adjustSize();
-    CHK_QRCodeDrucken->move(16, 14);
+    auto *choices = new QWidget;
+    ui->setupUi(choices);
+    PP_ToolBar->addWidget(choices);
+    PN_AuswahlPapier = ui->PN_AuswahlPapier;
+    PN_QRCodeAuswahl = ui->PN_QRCodeAuswahl;
+    RB_LeeresBlatt = ui->RB_LeeresBlatt;
+    RB_Briefpapier = ui->RB_Briefpapier;
+    CHK_QRCodeDrucken = ui->CHK_QRCodeDrucken;
 }
 
 // A radio button's handler runs when it becomes checked, by a click or from code; the check box's

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <memory>
 
 class FlatButton;
 class QCheckBox;
@@ -15,6 +16,10 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class TPrintPreview;
+
+namespace Ui {
+class TDlg_Druckvorschau;
+}
 
 // "Druckvorschau": the order sheet of the current order as it will be printed, with the choice of
 // paper and of the passport code. Created once, shown without blocking the other windows, hidden on
@@ -49,9 +54,7 @@ private:
     void AddToolBar();
     void AddPreview();
     QToolButton *AddToolButton(const QString &name, const QString &hint, const QIcon &icon);
-    QFrame *AddChoicePanel(const QString &name, const QSize &size, const QColor &colour);
-    void AddPaperChoice();
-    void AddQRCodeChoice();
+    void AddChoices();
     void Connect();
     void FormActivate();
     void ShowMedium();
@@ -76,6 +79,7 @@ private:
     QToolButton *TB_ZoomIn;
     QToolButton *TB_ZoomOut;
     QToolButton *TB_ZoomOrg;
+    std::unique_ptr<Ui::TDlg_Druckvorschau> ui;
     QFrame *PN_AuswahlPapier;
     QRadioButton *RB_LeeresBlatt;
     QRadioButton *RB_Briefpapier;
