@@ -47,7 +47,11 @@ std::optional<float> TRefraktion::Wert(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    return float(TFieldText::ParseFloat(text).toDouble());
+    const float wert = float(TFieldText::ParseFloat(text).toDouble());
+    // Past the single-precision range the value could not be stored.
+    if (!qIsFinite(wert))
+        throw ConvertError(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(text));
+    return wert;
 }
 
 float TRefraktion::Achse90(float achse)

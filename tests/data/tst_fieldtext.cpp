@@ -66,6 +66,9 @@ private slots:
                                  << "'abc' ist kein gültiger Gleitkommawert";
         QTest::newRow("group separator is no decimal point")
             << TFieldType::Float << "1.250" << QVariant() << "'1.250' ist kein gültiger Gleitkommawert";
+        QTest::newRow("past single precision")
+            << TFieldType::Float << "1e39" << QVariant() << "'1e39' ist kein gültiger Gleitkommawert";
+        QTest::newRow("double precision") << TFieldType::Double << "1e39" << QVariant(1e39) << "";
         QTest::newRow("integer") << TFieldType::Integer << "12" << QVariant(12) << "";
         QTest::newRow("decimal in integer")
             << TFieldType::Integer << "1,5" << QVariant() << "'1,5' ist kein gültiger Integerwert";

@@ -193,6 +193,10 @@ private slots:
                                                << ""
                                                << "--90"
                                                << "--90";
+        QTest::newRow("past single precision") << "1e39"
+                                               << "-1,00"
+                                               << "90"
+                                               << "1e39";
     }
     void noNumberRaises()
     {

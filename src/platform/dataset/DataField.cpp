@@ -92,7 +92,7 @@ QVariant TDataField::Coerce(const QVariant &value) const
             return int(value.toLongLong());
         break;
     case TFieldType::Float:
-        if (isNumber(value))
+        if (isNumber(value) && qIsFinite(float(value.toDouble())))
             return double(float(value.toDouble()));
         break;
     case TFieldType::Double:

@@ -77,8 +77,15 @@ QVariant TFieldText::Parse(const TDataField &field, const QString &text)
         return ParseDate(text);
     if (text.trimmed().isEmpty())
         return {};
-    if (field.DataType() == TFieldType::Float || field.DataType() == TFieldType::Double)
+    if (field.DataType() == TFieldType::Double)
         return ParseFloat(text);
+    if (field.DataType() == TFieldType::Float) {
+        // A value past the single-precision range would be stored as infinite.
+        const QVariant value = ParseFloat(text);
+        if (!qIsFinite(float(value.toDouble())))
+            throw invalid("'%1' ist kein gültiger Gleitkommawert", text);
+        return value;
+    }
     return ParseInteger(field, text);
 }
 
