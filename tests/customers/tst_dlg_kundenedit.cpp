@@ -2,7 +2,7 @@
 #include "config/ININummernkreisObject.h"
 #include "customers/Dlg_KundenEdit.h"
 #include "data/Daba.h"
-#include "data/TestDatabase.h"
+#include "data/TestShop.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
 #include "platform/FlatButton.h"
@@ -50,22 +50,14 @@ class TestDlgKundenEdit : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<TTestDatabase> m_db;
-    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<TTestShop> m_shop;
     std::unique_ptr<TDlg_AuftragEdit> m_orders;
     std::unique_ptr<TDlg_KundenEdit> m_dialog;
 
     void Open(const QStringList &seed, int counter)
     {
-        m_home = std::make_unique<TempHome>();
-        ResetNummernkreis();
+        m_shop = std::make_unique<TTestShop>(seed);
         Nummernkreis().Set_Kundennummer(counter);
-        m_db = std::make_unique<TTestDatabase>();
-        m_db->Seed(seed);
-        AppEnvironment().Set_UserDataPath(m_db->Folder());
-        m_daba = std::make_unique<TDaba>();
-        m_daba->Connect(m_db->Path());
         m_orders = std::make_unique<TDlg_AuftragEdit>();
         m_dialog = std::make_unique<TDlg_KundenEdit>();
         m_dialog->AuftragEdit = m_orders.get();
@@ -88,11 +80,14 @@ private:
         QTest::keyClicks(edit, text);
     }
 
-    int Count(const QString &where) const { return m_db->Committed("SELECT COUNT(*) FROM " + where).toInt(); }
+    int Count(const QString &where) const
+    {
+        return m_shop->Db.Committed("SELECT COUNT(*) FROM " + where).toInt();
+    }
 
     int NumberRangeFile() const
     {
-        return TININummernkreisObject(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
+        return TININummernkreisObject(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
             .NummernkreisData.Kundennummer;
     }
 
@@ -103,9 +98,7 @@ private slots:
     {
         m_dialog.reset();
         m_orders.reset();
-        m_daba.reset();
-        m_db.reset();
-        m_home.reset();
+        m_shop.reset();
     }
 
     void editsFollowTheDesign_data()
@@ -145,7 +138,7 @@ private slots:
         QCOMPARE(number->text(), QStringLiteral("5"));
         QVERIFY(number->isReadOnly());
         Type("DBED_Ort", "x");
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Edit);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Edit);
         QVERIFY(number->isReadOnly());
         auto *remark = Find<TDBMemo>("DBME_Bemerkung");
         QVERIFY(!(remark->focusPolicy() & Qt::TabFocus));
@@ -218,34 +211,34 @@ private slots:
         Open(seed, counter);
         m_dialog->Check_NextKundennummer();
         QCOMPARE(Nummernkreis().Get_Kundennummer(), expected);
-        QVERIFY(!QFile::exists(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
+        QVERIFY(!QFile::exists(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
     }
 
     // The second press inserts nothing more; saving stores number 7 and the file then says 8.
     void newCustomerTwiceThenSave()
     {
         MessageBox::Recorder boxes;
-        const int rows = m_daba->kunden_query.RecordCount();
+        const int rows = m_shop->Daba.kunden_query.RecordCount();
         Click("BTN_NeuerKunde");
         QVERIFY(m_dialog->neuerkunde);
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Insert);
         QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("7"));
         QVERIFY(Find<TDBLineEdit>("DBED_Kundennummer")->isReadOnly());
-        QCOMPARE(m_daba->kunden_queryAUFDATUM->AsDate(), QDate::currentDate());
-        QCOMPARE(m_daba->kunden_queryPRIVAT->AsInteger(), 0);
-        QVERIFY(!m_daba->auftrag_datasource.Enabled());
+        QCOMPARE(m_shop->Daba.kunden_queryAUFDATUM->AsDate(), QDate::currentDate());
+        QCOMPARE(m_shop->Daba.kunden_queryPRIVAT->AsInteger(), 0);
+        QVERIFY(!m_shop->Daba.auftrag_datasource.Enabled());
         QCOMPARE(Find<TDBGrid>("DB_AuftragGrid")->model()->rowCount(), 0);
 
         Click("BTN_NeuerKunde");
-        QCOMPARE(m_daba->kunden_query.RecordCount(), rows + 1);
+        QCOMPARE(m_shop->Daba.kunden_query.RecordCount(), rows + 1);
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
 
         Type("DBED_Name", "Neumann"); // still focused: the save takes the typed text over
         Click("BTN_KundeSpeichern");
-        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
                  QStringLiteral("Neumann"));
         QVERIFY(!m_dialog->neuerkunde);
-        QVERIFY(m_daba->auftrag_datasource.Enabled());
+        QVERIFY(m_shop->Daba.auftrag_datasource.Enabled());
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 8);
         QCOMPARE(NumberRangeFile(), 8);
         QCOMPARE(ShownTexts(boxes), QStringList{kZuerstKundendaten});
@@ -258,7 +251,7 @@ private slots:
         Click("BTN_NeuerKunde");
         Click("BTN_KundeSpeichern");
         QCOMPARE(ShownTexts(boxes), QStringList{"Zuerst Kundenname eingeben!"});
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Insert);
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
         QCOMPARE(Count("KUNDENTAB WHERE KNR = 7"), 0);
 
@@ -267,7 +260,7 @@ private slots:
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(boxes.shown.last().icon, MessageBox::Icon::Information);
         QCOMPARE(boxes.shown.last().text.trimmed(), kFrageSpeichern);
-        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
                  QStringLiteral("Mustermann"));
         QCOMPARE(NumberRangeFile(), 8);
     }
@@ -282,14 +275,14 @@ private slots:
         QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(!m_dialog->neuerkunde);
-        QVERIFY(m_daba->auftrag_datasource.Enabled());
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QVERIFY(m_shop->Daba.auftrag_datasource.Enabled());
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Browse);
         QCOMPARE(Count("KUNDENTAB"), 2);
-        QCOMPARE(m_daba->kunden_query.RecordCount(), 2);
+        QCOMPARE(m_shop->Daba.kunden_query.RecordCount(), 2);
 
         m_dialog->show();
         Click("BTN_NeuerKunde");
-        QCOMPARE(m_daba->kunden_queryKNR->AsInteger(), 7);
+        QCOMPARE(m_shop->Daba.kunden_queryKNR->AsInteger(), 7);
     }
 
     void closeEditedCustomer_data()
@@ -309,8 +302,8 @@ private slots:
         Type("DBED_Ort", "Bad");
         Click("BTN_Schliessen");
         QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
-        QCOMPARE(m_db->Committed("SELECT ORT FROM KUNDENTAB WHERE KNR = 5").toString(), stored);
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(m_shop->Db.Committed("SELECT ORT FROM KUNDENTAB WHERE KNR = 5").toString(), stored);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Browse);
         QCOMPARE(Find<TDBLineEdit>("DBED_Ort")->text(), stored);
     }
 
@@ -325,7 +318,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Delete);
         Click("BTN_Schliessen");
         QCOMPARE(ShownTexts(boxes), QStringList{kFrageSpeichern});
-        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 5").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 5").toString(),
                  QStringLiteral("Mustermann"));
         QVERIFY(!m_dialog->isVisible());
     }
@@ -360,8 +353,8 @@ private slots:
         Click("BTN_NeuerKunde");
         Click("BTN_KundeLoeschen");
         QVERIFY(!m_dialog->neuerkunde);
-        QVERIFY(m_daba->auftrag_datasource.Enabled());
-        QCOMPARE(m_daba->kunden_query.RecordCount(), 2);
+        QVERIFY(m_shop->Daba.auftrag_datasource.Enabled());
+        QCOMPARE(m_shop->Daba.kunden_query.RecordCount(), 2);
         QCOMPARE(Count("KUNDENTAB"), 2);
     }
 
@@ -400,7 +393,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(m_orders->isVisible());
-        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 12);
     }
 
     void newOrderRefusedWhileEdited()
@@ -419,9 +412,9 @@ private slots:
         const int widths[] = {57, 147, 71};
         QCOMPARE(grid->model()->rowCount(), 3);
         // Another customer's orders keep the widths.
-        m_daba->kunden_query.Next();
+        m_shop->Daba.kunden_query.Next();
         QCOMPARE(grid->model()->rowCount(), 0);
-        m_daba->kunden_query.First();
+        m_shop->Daba.kunden_query.First();
         QCOMPARE(grid->model()->rowCount(), 3);
         for (int column = 0; column < 3; ++column) {
             QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
@@ -445,7 +438,7 @@ private slots:
         QFETCH(int, current);
         QFETCH(QList<QColor>, colours);
         auto *grid = Find<TDBGrid>("DB_AuftragGrid");
-        m_daba->auftrag_query.SetRecNo(current);
+        m_shop->Daba.auftrag_query.SetRecNo(current);
         for (int row = 0; row < 3; ++row) {
             QImage cell(8, 8, QImage::Format_RGB32);
             cell.fill(Qt::black);
@@ -465,10 +458,10 @@ private slots:
         MessageBox::Recorder boxes;
         Click("BTN_NeuerKunde");
         Type("DBED_Name", "Spaeter");
-        m_db->Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Anderer')",
-                    "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (8, 'Dritter')"});
+        m_shop->Db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Anderer')",
+                         "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (8, 'Dritter')"});
         Click("BTN_KundeSpeichern");
-        QCOMPARE(m_db->Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 9").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 9").toString(),
                  QStringLiteral("Spaeter"));
         QCOMPARE(Count("KUNDENTAB"), 5);
         QCOMPARE(ShownTexts(boxes).size(), 1);
@@ -484,13 +477,13 @@ private slots:
         MessageBox::Recorder boxes;
         Click("BTN_NeuerKunde");
         Type("DBED_Name", "Bleibt");
-        m_daba->kunden_queryRES1->SetValue(QString(40, u'r')); // longer than the column
+        m_shop->Daba.kunden_queryRES1->SetValue(QString(40, u'r')); // longer than the column
         Click("BTN_KundeSpeichern");
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Error);
         QVERIFY(m_dialog->neuerkunde);
-        QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
-        QCOMPARE(m_daba->kunden_queryKNR->AsInteger(), 7);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_shop->Daba.kunden_queryKNR->AsInteger(), 7);
         QCOMPARE(Find<TDBLineEdit>("DBED_Name")->text(), QStringLiteral("Bleibt"));
         QCOMPARE(Nummernkreis().Get_Kundennummer(), 7);
     }

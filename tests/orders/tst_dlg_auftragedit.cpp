@@ -4,7 +4,7 @@
 #include "config/AppEnvironment.h"
 #include "config/ININummernkreisObject.h"
 #include "data/Daba.h"
-#include "data/TestDatabase.h"
+#include "data/TestShop.h"
 #include "masterlists/MasterLists.h"
 #include "orders/Brillenpass.h"
 #include "orders/Dlg_AuftragEdit.h"
@@ -43,9 +43,7 @@ class TestDlgAuftragEdit : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<TTestDatabase> m_db;
-    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<TTestShop> m_shop;
     std::unique_ptr<TDlg_QRCode> m_qr;
     std::unique_ptr<TDlg_AuftragEdit> m_dialog;
 
@@ -78,17 +76,20 @@ private:
     // Takes the focus away, so that the edit writes its text into the record.
     void Leave() const { Find("DBED_Auftragdatum")->setFocus(); }
 
-    void GoToCustomer(int knr) const { QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {knr})); }
+    void GoToCustomer(int knr) const { QVERIFY(m_shop->Daba.kunden_query.Locate({"KNR"}, {knr})); }
 
-    int Count(const QString &where) const { return m_db->Committed("SELECT COUNT(*) FROM " + where).toInt(); }
+    int Count(const QString &where) const
+    {
+        return m_shop->Db.Committed("SELECT COUNT(*) FROM " + where).toInt();
+    }
 
     int NumberRangeFile() const
     {
-        return TININummernkreisObject(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
+        return TININummernkreisObject(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname())
             .NummernkreisData.Auftragsnummer;
     }
 
-    QString ListFile(const QString &name) const { return m_db->Folder() + name; }
+    QString ListFile(const QString &name) const { return m_shop->Db.Folder() + name; }
 
     void UseList(std::unique_ptr<TMasterList> TMasterLists::*slot, const QString &file,
                  const QByteArray &content)
@@ -101,14 +102,8 @@ private:
 private slots:
     void init()
     {
-        m_home = std::make_unique<TempHome>();
-        ResetNummernkreis();
+        m_shop = std::make_unique<TTestShop>(kSeed);
         Nummernkreis().Set_Auftragsnummer(12);
-        m_db = std::make_unique<TTestDatabase>();
-        m_db->Seed(kSeed);
-        AppEnvironment().Set_UserDataPath(m_db->Folder());
-        m_daba = std::make_unique<TDaba>();
-        m_daba->Connect(m_db->Path());
         m_qr = std::make_unique<TDlg_QRCode>();
         m_dialog = std::make_unique<TDlg_AuftragEdit>();
         m_dialog->QRCode = m_qr.get();
@@ -120,9 +115,7 @@ private slots:
         m_dialog.reset();
         m_qr.reset();
         FreeMasterLists();
-        m_daba.reset();
-        m_db.reset();
-        m_home.reset();
+        m_shop.reset();
     }
 
     // Each value edit is named by its label for assistive tools; the Tab key runs through the
@@ -203,15 +196,15 @@ private slots:
         QVERIFY(m_dialog->isVisible());
         QVERIFY(m_dialog->neuerauftrag);
         QCOMPARE(Find<QLineEdit>("DBED_Auftragnummer")->text(), QStringLiteral("12"));
-        QCOMPARE(m_daba->auftrag_queryAUFTRAGDATUM->AsDate(), QDate::currentDate());
-        QCOMPARE(m_daba->auftrag_queryRECHDATUM->AsDate(), QDate::currentDate());
+        QCOMPARE(m_shop->Daba.auftrag_queryAUFTRAGDATUM->AsDate(), QDate::currentDate());
+        QCOMPARE(m_shop->Daba.auftrag_queryRECHDATUM->AsDate(), QDate::currentDate());
         Type("DBED_SPHR", "-1,25");
         Leave();
         Click("BTN_AuftragSpeichern");
         QVERIFY(boxes.shown.isEmpty());
         QVERIFY(!m_dialog->neuerauftrag);
-        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
-        QCOMPARE(m_db->Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12").toDouble(), -1.25);
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
+        QCOMPARE(m_shop->Db.Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12").toDouble(), -1.25);
         QCOMPARE(NumberRangeFile(), 13);
         // Saving again is harmless.
         Click("BTN_AuftragSpeichern");
@@ -225,8 +218,8 @@ private slots:
         Show();
         m_dialog->Start_NeuerAuftrag();
         Show();
-        QCOMPARE(m_daba->auftrag_query.RecordCount(), 3);
-        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+        QCOMPARE(m_shop->Daba.auftrag_query.RecordCount(), 3);
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 12);
     }
 
     void discardedNewOrderLeavesNoTrace_data()
@@ -251,28 +244,28 @@ private slots:
                                             : "Soll der Auftrag wirklich gelöscht werden?"});
         QVERIFY(!m_dialog->neuerauftrag);
         QCOMPARE(Count("AUFTRAGTAB"), 2);
-        QVERIFY(!QFile::exists(m_db->Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
+        QVERIFY(!QFile::exists(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
         m_dialog->Start_NeuerAuftrag();
         Show();
-        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 12);
     }
 
     void closeWithYesSavesAndNoRestores()
     {
         MessageBox::Recorder boxes;
-        m_daba->auftrag_query.Last();
+        m_shop->Daba.auftrag_query.Last();
         Show();
         Type("DBCBX_Brillenart", "Sportbrille");
         Leave();
         boxes.pushAnswer(false);
         m_dialog->close();
-        QCOMPARE(m_daba->auftrag_queryBRILLENART->AsString(), QStringLiteral("Gleitsicht"));
+        QCOMPARE(m_shop->Daba.auftrag_queryBRILLENART->AsString(), QStringLiteral("Gleitsicht"));
         Show();
         Type("DBCBX_Brillenart", "Sportbrille");
         Leave();
         boxes.pushAnswer(true);
         m_dialog->close();
-        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 13").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 13").toString(),
                  QStringLiteral("Sportbrille"));
         QCOMPARE(boxes.shown.size(), 2);
     }
@@ -297,13 +290,13 @@ private slots:
             Leave();
         }
         Click("BTN_AuftragSpeichern");
-        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 6);
-        QCOMPARE(m_db->Committed("SELECT AUFTRAGDATUM FROM AUFTRAGTAB WHERE ANR = 12").toDate(),
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 6);
+        QCOMPARE(m_shop->Db.Committed("SELECT AUFTRAGDATUM FROM AUFTRAGTAB WHERE ANR = 12").toDate(),
                  QDate::currentDate());
-        const QVariant stored = m_db->Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12");
+        const QVariant stored = m_shop->Db.Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12");
         QCOMPARE(stored.isNull() ? QVariant() : stored, sphere.isEmpty() ? QVariant() : QVariant(2.5));
         // A left lens index without value takes the right one.
-        QCOMPARE(m_db->Committed("SELECT GLASINDEXL FROM AUFTRAGTAB WHERE ANR = 12").isNull(),
+        QCOMPARE(m_shop->Db.Committed("SELECT GLASINDEXL FROM AUFTRAGTAB WHERE ANR = 12").isNull(),
                  sphere.isEmpty());
         QCOMPARE(NumberRangeFile(), 13);
         QVERIFY(!m_dialog->neuerauftrag);
@@ -315,11 +308,11 @@ private slots:
         MessageBox::Recorder boxes;
         m_dialog->Start_NeuerAuftrag();
         Show();
-        m_db->Seed({"INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (12, 6)"});
+        m_shop->Db.Seed({"INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (12, 6)"});
         Type("DBCBX_Brillenart", "Fernbrille");
         Leave();
         Click("BTN_AuftragSpeichern");
-        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 14").toString(),
+        QCOMPARE(m_shop->Db.Committed("SELECT BRILLENART FROM AUFTRAGTAB WHERE ANR = 14").toString(),
                  QStringLiteral("Fernbrille"));
         QCOMPARE(ShownTexts(boxes),
                  QStringList{"Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
@@ -331,7 +324,7 @@ private slots:
     void newOrderRefusedWhileChanged()
     {
         MessageBox::Recorder boxes;
-        m_daba->auftrag_query.Last();
+        m_shop->Daba.auftrag_query.Last();
         Show();
         Type("DBED_SPHR", "3");
         Leave();
@@ -339,19 +332,19 @@ private slots:
         Show();
         QCOMPARE(ShownTexts(boxes), QStringList{kZuerstAuftragsdaten});
         QVERIFY(!m_dialog->neuerauftrag);
-        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 13);
-        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), 3.0);
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 13);
+        QCOMPARE(m_shop->Daba.auftrag_querySPHR->AsFloat(), 3.0);
     }
 
     // An order belongs to a stored customer: with none, nothing is inserted or stored.
     void orderNeedsStoredCustomer()
     {
         MessageBox::Recorder boxes;
-        m_db->Seed({"DELETE FROM AUFTRAGTAB", "DELETE FROM KUNDENTAB"});
-        m_daba->daba_connect.Commit();
-        m_daba->kunden_query.Refresh();
+        m_shop->Db.Seed({"DELETE FROM AUFTRAGTAB", "DELETE FROM KUNDENTAB"});
+        m_shop->Daba.daba_connect.Commit();
+        m_shop->Daba.kunden_query.Refresh();
         m_dialog->Start_NeuerAuftrag();
-        QCOMPARE(m_daba->auftrag_query.State(), TDatasetState::Browse);
+        QCOMPARE(m_shop->Daba.auftrag_query.State(), TDatasetState::Browse);
         Show();
         Type("DBED_SPHR", "1");
         Leave();
@@ -377,7 +370,7 @@ private slots:
         Show();
         GoToCustomer(6);
         QVERIFY(!m_dialog->neuerauftrag);
-        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
         QCOMPARE(NumberRangeFile(), 13);
     }
 
@@ -416,13 +409,13 @@ private slots:
     void transpositionAllOrNothing()
     {
         MessageBox::Recorder boxes;
-        m_daba->auftrag_query.Last();
+        m_shop->Daba.auftrag_query.Last();
         Show();
         Type("DBED_CYLL", "x1");
         Click("BTN_Zylinder");
         QCOMPARE(ShownTexts(boxes), QStringList{"'x1' ist kein gültiger Gleitkommawert"});
-        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);
-        QCOMPARE(m_daba->auftrag_queryCYLR->AsFloat(), -0.5);
+        QCOMPARE(m_shop->Daba.auftrag_querySPHR->AsFloat(), -2.25);
+        QCOMPARE(m_shop->Daba.auftrag_queryCYLR->AsFloat(), -0.5);
     }
 
     void signColouring_data()
@@ -468,12 +461,12 @@ private slots:
         Click("BTN_GlaswerteUebernehmen");
         QCOMPARE(ShownTexts(boxes).first().left(44),
                  QStringLiteral("Sollen die Glaswerte aus dem letzten Auftrag"));
-        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 12);
-        QCOMPARE(m_daba->auftrag_querySPHR->AsFloat(), -2.25);
-        QCOMPARE(m_daba->auftrag_queryADDR->AsFloat(), 2.25);
-        QCOMPARE(m_daba->auftrag_queryADDL->AsFloat(), 2.0);
-        QCOMPARE(m_daba->auftrag_queryNPDR->AsFloat(), 31.5);
-        QVERIFY(m_daba->auftrag_querySPHL->IsNull());
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 12);
+        QCOMPARE(m_shop->Daba.auftrag_querySPHR->AsFloat(), -2.25);
+        QCOMPARE(m_shop->Daba.auftrag_queryADDR->AsFloat(), 2.25);
+        QCOMPARE(m_shop->Daba.auftrag_queryADDL->AsFloat(), 2.0);
+        QCOMPARE(m_shop->Daba.auftrag_queryNPDR->AsFloat(), 31.5);
+        QVERIFY(m_shop->Daba.auftrag_querySPHL->IsNull());
         Click("BTN_AuftragSpeichern");
         QVERIFY(!button->isVisible());
 
@@ -523,7 +516,7 @@ private slots:
             QCOMPARE(combo->itemText(combo->count() - 1), list.last());
         }
         if (box == "DBCBX_GlasBezeichR")
-            QCOMPARE(m_daba->auftrag_queryGLASBEZEICHL->AsString(), text);
+            QCOMPARE(m_shop->Daba.auftrag_queryGLASBEZEICHL->AsString(), text);
     }
 
     // The file cannot be written: the error is shown, the entry stays in the list in memory, the box
@@ -543,7 +536,7 @@ private slots:
         QVERIFY(boxes.shown[0].text.contains("GHERSTELLER.TXT"));
         QCOMPARE(MasterLists().GHerstellerListe->items(), (QStringList{"Hoya", "Zeiss"}));
         QCOMPARE(Find<TDBComboBox>("DBCBX_Glashersteller")->count(), 1);
-        QCOMPARE(m_daba->auftrag_queryGLASHERSTELLER->AsString(), QStringLiteral("Zeiss"));
+        QCOMPARE(m_shop->Daba.auftrag_queryGLASHERSTELLER->AsString(), QStringLiteral("Zeiss"));
     }
 
     // The QR window shows the passport text of the record, changed values included.
@@ -558,8 +551,9 @@ private slots:
             m_qr->close();
         });
         Click("BTN_QRCode");
-        QCOMPARE(shown, TBrillenpass::Make_BrillenpassText(m_daba->auftrag_query, m_daba->kunden_query,
-                                                           AppEnvironment().Get_Lizenzcode()));
+        QCOMPARE(shown,
+                 TBrillenpass::Make_BrillenpassText(m_shop->Daba.auftrag_query, m_shop->Daba.kunden_query,
+                                                    AppEnvironment().Get_Lizenzcode()));
         QVERIFY(shown.contains(";-1,00;"));
     }
 };

@@ -2,7 +2,7 @@
 // the settings file they write, the zoom buttons, and closing, which re-reads the orders.
 #include "config/AppEnvironment.h"
 #include "data/Daba.h"
-#include "data/TestDatabase.h"
+#include "data/TestShop.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "platform/FlatButton.h"
 #include "platform/IniFile.h"
@@ -43,9 +43,7 @@ class TestDlgDruckvorschau : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<TTestDatabase> m_db;
-    std::unique_ptr<TDaba> m_daba;
+    std::unique_ptr<TTestShop> m_shop;
     std::unique_ptr<MessageBox::Recorder> m_boxes;
     std::unique_ptr<TDlg_Druckvorschau> m_dialog;
     int m_layouts = 0;
@@ -57,7 +55,7 @@ private:
 
     TPrintPreview *Preview() const { return Find<TPrintPreview>("PrintPreview"); }
 
-    QString SettingsFile() const { return m_home->userFolder() + "M1/MELVORIS_EINSTELL.INI"; }
+    QString SettingsFile() const { return m_shop->Home.userFolder() + "M1/MELVORIS_EINSTELL.INI"; }
 
     int Stored(const QString &key) const
     {
@@ -90,15 +88,8 @@ private:
 private slots:
     void init()
     {
-        m_home = std::make_unique<TempHome>();
-        ResetDruckvorschauKonfig();
-        m_db = std::make_unique<TTestDatabase>();
-        m_db->Seed(kSeed);
-        AppEnvironment().Set_UserDataPath(m_db->Folder());
-        QVERIFY(QDir().mkpath(m_home->userFolder() + "M1"));
-        m_daba = std::make_unique<TDaba>();
-        m_daba->Connect(m_db->Path());
-        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {5}));
+        m_shop = std::make_unique<TTestShop>(kSeed);
+        QVERIFY(m_shop->Daba.kunden_query.Locate({"KNR"}, {5}));
         m_boxes = std::make_unique<MessageBox::Recorder>();
         m_dialog = std::make_unique<TDlg_Druckvorschau>();
         m_layouts = 0;
@@ -113,9 +104,7 @@ private slots:
         const QList<MessageBox::Request> shown = m_boxes->shown;
         m_dialog.reset();
         m_boxes.reset();
-        m_daba.reset();
-        m_db.reset();
-        m_home.reset();
+        m_shop.reset();
         // No choice, layout or close may have failed on the way.
         for (const MessageBox::Request &box : shown)
             qWarning() << "Meldung:" << box.text;
@@ -317,14 +306,14 @@ private slots:
     {
         Open(1, 0);
         // Stored by another workstation; the data module's next transaction sees it.
-        m_db->Seed({"UPDATE AUFTRAGTAB SET BRILLENART = 'Sonnenbrille' WHERE ANR = 13"});
-        m_daba->daba_connect.Commit();
-        QCOMPARE(m_daba->auftrag_query.FieldByName("BRILLENART").Value().toString(), "Gleitsicht");
+        m_shop->Db.Seed({"UPDATE AUFTRAGTAB SET BRILLENART = 'Sonnenbrille' WHERE ANR = 13"});
+        m_shop->Daba.daba_connect.Commit();
+        QCOMPARE(m_shop->Daba.auftrag_query.FieldByName("BRILLENART").Value().toString(), "Gleitsicht");
 
         Click(Find<FlatButton>("BTN_Schliessen"));
 
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(m_daba->auftrag_query.FieldByName("BRILLENART").Value().toString(), "Sonnenbrille");
+        QCOMPARE(m_shop->Daba.auftrag_query.FieldByName("BRILLENART").Value().toString(), "Sonnenbrille");
         QCOMPARE(m_dialog->Drucken_Modus, 2);
     }
 };
