@@ -1,7 +1,6 @@
 #include "Brillenpass.h"
 
-#include "Zahlenformat.h"
-
+#include "platform/Zahlenformat.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/FieldText.h"
 

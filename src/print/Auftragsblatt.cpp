@@ -1,6 +1,6 @@
 #include "Auftragsblatt.h"
 
-#include "orders/Zahlenformat.h"
+#include "platform/Zahlenformat.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/preview/PreviewDocument.h"
 

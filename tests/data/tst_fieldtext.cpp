@@ -36,6 +36,17 @@ private slots:
         QTest::newRow("leading zero kept") << TFieldType::Float << "#0.00" << QVariant(0.25) << "0,25";
         QTest::newRow("negative") << TFieldType::Float << "#0.00" << QVariant(-2.25) << "-2,25";
         QTest::newRow("no group separator") << TFieldType::Float << "#0.00" << QVariant(1234.5) << "1234,50";
+        // The stored single-precision value rounded once, as the passport and the order sheet do.
+        QTest::newRow("stored 2,675 is 2,67499995")
+            << TFieldType::Float << "#0.00" << QVariant(double(2.675f)) << "2,67";
+        QTest::newRow("stored 22,05 is 22,0499992")
+            << TFieldType::Float << "#0.0" << QVariant(double(22.05f)) << "22,0";
+        QTest::newRow("exact half away from zero")
+            << TFieldType::Float << "#0.00" << QVariant(0.125) << "0,13";
+        QTest::newRow("negative half away from zero")
+            << TFieldType::Float << "#0.00" << QVariant(-0.125) << "-0,13";
+        QTest::newRow("no sign on a rounded zero")
+            << TFieldType::Float << "#0.00" << QVariant(-0.001) << "0,00";
         QTest::newRow("float without format") << TFieldType::Float << "" << QVariant(double(0.1f)) << "0,1";
         QTest::newRow("axis") << TFieldType::Float << "" << QVariant(90.0) << "90";
         QTest::newRow("integer") << TFieldType::Integer << "" << QVariant(12345) << "12345";

@@ -3,6 +3,7 @@
 #include "data/Daba.h"
 #include "data/TestDatabase.h"
 #include "orders/Brillenpass.h"
+#include "platform/dataset/Dataset.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -81,11 +82,13 @@ private slots:
             << benutzer << auftrag("ACHSER = 172.5, ACHSEL = 173.5") << 9 << QStringList{"172", "174"};
         QTest::newRow("axis to the nearest degree")
             << benutzer << auftrag("ACHSER = 0.5, ACHSEL = 179.6") << 9 << QStringList{"0", "180"};
-        QTest::newRow("two decimals as typed, halves away from zero")
+        QTest::newRow("two decimals of the stored value, halves away from zero")
             << benutzer << auftrag("ADDR = 2.675, ADDL = 0.125, NPDR = 123.456, NPDL = -0.125") << 11
-            << QStringList{"2,68", "0,13", "123,50", "-0,13"};
-        QTest::newRow("one decimal as typed, halves away from zero")
-            << benutzer << auftrag("NTHR = 0.35, NTHL = 18.25") << 15 << QStringList{"0,4", "18,3"};
+            << QStringList{"2,67", "0,13", "123,50", "-0,13"};
+        QTest::newRow("one decimal of the stored value, halves away from zero")
+            << benutzer << auftrag("NTHR = 0.35, NTHL = 18.25") << 15 << QStringList{"0,3", "18,3"};
+        QTest::newRow("no sign on what rounds to 0")
+            << benutzer << auftrag("SPHR = 0.004, SPHL = -0.004") << 5 << QStringList{"0,00", "0,00"};
         QTest::newRow("one decimal, empty")
             << benutzer << auftrag("NTHR = NULL") << 15 << QStringList{"0,0", "22,0"};
         QTest::newRow("remark a;b, c")
@@ -110,6 +113,64 @@ private slots:
         QCOMPARE(text.split(QLatin1Char(';')).mid(feld, erwartet.size()), erwartet);
         QCOMPARE(text.count(QLatin1Char(';')), 18 + lizenzcode.count(QLatin1Char(';')));
         QVERIFY(text.endsWith(QLatin1Char(';')));
+    }
+
+    // The stored single-precision value rounded once: the passport shows the digits the order
+    // dialog shows for the same typed text (the passport's sign added).
+    void sameDigitsAsTheOrderDialog_data()
+    {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("pass");
+        QTest::newRow("cylinder 2,675") << "CYLR"
+                                        << "2,675"
+                                        << "2,67"
+                                        << "+2,67";
+        QTest::newRow("sphere 0,005") << "SPHL"
+                                      << "0,005"
+                                      << "0,00"
+                                      << "0,00";
+        QTest::newRow("addition 1,665") << "ADDR"
+                                        << "1,665"
+                                        << "1,66"
+                                        << "1,66";
+        QTest::newRow("PD 20,05") << "NPDL"
+                                  << "20,05"
+                                  << "20,05"
+                                  << "20,05";
+        QTest::newRow("height 20,05") << "NTHR"
+                                      << "20,05"
+                                      << "20,0"
+                                      << "20,0";
+        QTest::newRow("height 22,05") << "NTHL"
+                                      << "22,05"
+                                      << "22,0"
+                                      << "22,0";
+        QTest::newRow("index 1,665") << "GLASINDEXR"
+                                     << "1,665"
+                                     << "1,66"
+                                     << "1,66";
+    }
+
+    void sameDigitsAsTheOrderDialog()
+    {
+        QFETCH(QString, spalte);
+        QFETCH(QString, getippt);
+        QFETCH(QString, dialog);
+        QFETCH(QString, pass);
+        TBeispiel beispiel;
+        const QStringList spalten{"SPHR", "SPHL", "CYLR", "CYLL", "ACHSER", "ACHSEL",
+                                  "ADDR", "ADDL", "NPDR", "NPDL", "NTHR",   "NTHL"};
+        TDataField &feld = beispiel.daba.auftrag_query.FieldByName(spalte);
+        beispiel.daba.auftrag_query.Edit();
+        feld.SetText(getippt);
+        QCOMPARE(feld.Text(), dialog);
+        const QStringList felder = beispiel.Pass().split(QLatin1Char(';'));
+        // The index stands in the lens text, after maker and designation.
+        const QString gedruckt = spalte == "GLASINDEXR" ? felder.value(2).split(QLatin1Char(' ')).value(3)
+                                                        : felder.value(5 + spalten.indexOf(spalte));
+        QCOMPARE(gedruckt, pass);
     }
 
     // Lines end with CR, LF or any run of them.

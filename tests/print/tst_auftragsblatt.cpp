@@ -419,7 +419,9 @@ private slots:
         row("axis halves away from zero", "ACHSEL = 172.5", 3250, true, "173°");
         row("axis missing", "ACHSER = NULL", 3250, false, "0°");
         row("addition without sign", "ADDR = 2.5", 4300, false, "2,50");
-        row("addition as typed", "ADDL = 2.675", 4300, true, "2,68");
+        row("addition, the stored value rounded once", "ADDL = 2.675", 4300, true, "2,67");
+        row("sphere that rounds to 0 without sign", "SPHR = 0.005", 1050, false, "0,00");
+        row("height, the stored value rounded once", "NTHL = 22.05", 6300, true, "22,0");
         row("PD", "NPDR = 31.5", 5300, false, "31,50");
         row("PD of four digits", "NPDL = 999.96", 5300, true, "1000,00");
         row("PD of five digits in exponent form", "NPDR = 12345", 5300, false, "1,235E+04");

@@ -1,6 +1,7 @@
 #include "FieldText.h"
 
 #include "platform/AppError.h"
+#include "platform/Zahlenformat.h"
 #include "platform/dataset/DataField.h"
 
 #include <QLocale>
@@ -35,6 +36,9 @@ int precisionOf(TFieldType type)
     return type == TFieldType::Float ? 7 : 15;
 }
 
+// A display format sets only the decimals; the significant digits are those a double holds.
+constexpr int kFormatStellen = 15;
+
 ConvertError invalid(const char *pattern, const QString &text)
 {
     return ConvertError(QString::fromUtf8(pattern).arg(text));
@@ -47,7 +51,7 @@ QString TFieldText::Format(const TDataField &field, const QVariant &value)
     const bool isFloat = field.DataType() == TFieldType::Float || field.DataType() == TFieldType::Double;
     if (value.isNull() || !isFloat || field.DisplayFormat().isEmpty())
         return Plain(field, value);
-    return numberLocale().toString(value.toDouble(), 'f', decimalsOf(field.DisplayFormat()));
+    return TZahlenformat(kFormatStellen, decimalsOf(field.DisplayFormat())).Text(value.toDouble());
 }
 
 QString TFieldText::Plain(const TDataField &field, const QVariant &value)

@@ -19,13 +19,16 @@ struct TDezimalzahl {
     int Oberste() const { return Exponent + int(Ziffern.size()) - 1; }
 };
 
-// The shortest decimal form that reads back as the same float: the value as the user typed it, so a
-// stored 2.675 rounds as 2,675 and not as its binary 2.67499995.
-TDezimalzahl Kuerzeste(float wert)
+// Significant digits of the longest exact decimal form of a double.
+constexpr int kExakteStellen = 767;
+
+// The value exactly as stored, digit for digit: rounding it once is what keeps every view of a value
+// alike, where rounding a rounded form first could differ in the last place.
+TDezimalzahl Exakt(double wert)
 {
-    char puffer[32];
-    const std::to_chars_result ende =
-        std::to_chars(std::begin(puffer), std::end(puffer), wert, std::chars_format::scientific);
+    char puffer[kExakteStellen + 16];
+    const std::to_chars_result ende = std::to_chars(std::begin(puffer), std::end(puffer), wert,
+                                                    std::chars_format::scientific, kExakteStellen - 1);
     const std::string text(puffer, ende.ptr);
     const size_t e = text.find('e');
     TDezimalzahl zahl;
@@ -69,21 +72,23 @@ QString Ziffern(const std::string &ziffern, size_t von, size_t anzahl = std::str
 
 } // namespace
 
-QString TZahlenformat::Text(float wert) const
+QString TZahlenformat::Text(double wert) const
 {
     if (!std::isfinite(wert))
         return QLocale().toString(wert);
-    const TDezimalzahl zahl = Kuerzeste(wert);
+    const TDezimalzahl zahl = Exakt(wert);
     const size_t dezimalen = size_t(m_dezimalen);
     const int letzte = std::max(-m_dezimalen, zahl.Oberste() - m_stellen + 1);
     std::string ziffern = Gerundet(zahl, letzte);
     ziffern.append(size_t(letzte + m_dezimalen), '0');
     if (ziffern.size() <= dezimalen)
         ziffern.insert(0, dezimalen + 1 - ziffern.size(), '0');
-    const bool negativ = zahl.Negativ && ziffern.find_first_not_of('0') != std::string::npos;
-    const QString vorzeichen = negativ              ? QStringLiteral("-")
-                               : m_plus && wert > 0 ? QStringLiteral("+")
-                                                    : QString();
+    // A value that rounds to 0 is shown as 0, without either sign.
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    const QString vorzeichen = null           ? QString()
+                               : zahl.Negativ ? QStringLiteral("-")
+                               : m_plus       ? QStringLiteral("+")
+                                              : QString();
     const QString komma = QLocale().decimalPoint();
     const size_t ganze = ziffern.size() - dezimalen;
     if (m_exponent && ganze > size_t(m_stellen)) {

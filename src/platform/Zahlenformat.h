@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// The fixed-point form of the shop's number fields: the value as typed (the float's shortest decimal
-// form), rounded to at most `stellen` significant digits and `dezimalen` decimals, halves away from
-// zero, written with exactly `dezimalen` decimals, the workstation's decimal separator, a minus sign
-// for negative values and no group separators.
+// The fixed-point form of the shop's number fields, shared by every place that shows a stored value:
+// the stored value itself, rounded once to at most `stellen` significant digits and `dezimalen`
+// decimals, halves away from zero, written with exactly `dezimalen` decimals, the workstation's
+// decimal separator, a minus sign for negative values (none when it rounds to 0) and no group
+// separators. A single-precision value widened to double keeps its exact value, so the FLOAT that
+// 2,675 is stored as (2,67499995…) gives 2,67 wherever it is shown.
 class TZahlenformat {
 public:
     constexpr TZahlenformat(int stellen, int dezimalen) : m_stellen(stellen), m_dezimalen(dezimalen) {}
 
-    // Values above 0 get a leading "+".
+    // Values above 0 get a leading "+", unless they round to 0.
     constexpr TZahlenformat MitPlus() const
     {
         TZahlenformat format = *this;
@@ -28,7 +30,7 @@ public:
         return format;
     }
 
-    QString Text(float wert) const;
+    QString Text(double wert) const;
 
 private:
     int m_stellen;
