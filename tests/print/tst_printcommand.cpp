@@ -6,6 +6,7 @@
 #include "qr/ZbarReader.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/mount.h>
 
 namespace {
 
@@ -49,6 +51,42 @@ std::optional<QByteArray> QRCode(const QString &pdf)
     Poppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, basis});
     return ReadQRCode(QImage(basis + ".png"));
 }
+
+// A folder on a small file system of its own, mounted while the object lives. Only the superuser can
+// mount one; elsewhere it is not ready.
+class TKleinesDateisystem {
+public:
+    explicit TKleinesDateisystem(const QString &ordner) : m_ordner(ordner)
+    {
+        QDir().mkpath(ordner);
+        m_bereit = mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs",
+                         MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") == 0;
+    }
+
+    ~TKleinesDateisystem()
+    {
+        if (m_bereit)
+            umount2(QFile::encodeName(m_ordner).constData(), MNT_DETACH);
+    }
+
+    bool Bereit() const { return m_bereit; }
+    QString Ordner() const { return m_ordner; }
+
+    // Takes every free byte into the file "voll".
+    void Fuellen() const
+    {
+        QFile voll(m_ordner + "/voll");
+        if (!voll.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(512, 'x');
+        while (voll.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QString m_ordner;
+    bool m_bereit = false;
+};
 
 } // namespace
 
@@ -140,7 +178,8 @@ private slots:
                                       << "Fehler:  Die Auftragsnummer \"4x\" ist keine Zahl!\n";
         QTest::newRow("file cannot be written")
             << QStringList{"--order", "42", "--pdf", unerreichbar} << 1
-            << "Die Datei \"" + unerreichbar + "\" kann nicht geschrieben werden.\n";
+            << "Die Datei \"" + unerreichbar +
+                   "\" kann nicht geschrieben werden: Datei oder Ordner nicht gefunden\n";
         QTest::newRow("empty file name") << QStringList{"--order", "42", "--pdf", ""} << 1
                                          << "Fehler:  Der Dateiname für --pdf ist leer!\n";
         QTest::newRow("unknown medium") << QStringList{"--order", "42", "--pdf", pdf, "--medium", "3"} << 1
@@ -165,6 +204,26 @@ private slots:
         QCOMPARE(run.status, status);
         QCOMPARE(run.out, QString());
         QVERIFY(!QFile::exists(m_dir.filePath("nie.pdf")));
+    }
+
+    // A disk too full for the sheet: the command fails with the reason, and the file of an earlier run
+    // at that path stays whole, with no part of the new one left beside it.
+    void fullDiskKeepsTheOldFile()
+    {
+        const TKleinesDateisystem platte(m_dir.filePath("platte"));
+        if (!platte.Bereit())
+            QSKIP("Only the superuser can mount the small file system this test fills.");
+        const QString pdf = platte.Ordner() + "/blatt.pdf";
+        const QByteArray alt = QByteArray("%PDF-1.4 ein früheres Blatt\n").repeated(200);
+        TempHome::writeFile(pdf, alt);
+        platte.Fuellen();
+        const TCliRun run = RunCli({"print", "--order", "42", "--pdf", pdf});
+        QCOMPARE(TempHome::readFile(pdf), alt);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+                 "Die Datei \"" + pdf + "\" kann nicht geschrieben werden: kein Speicherplatz mehr frei\n");
+        QCOMPARE(QDir(platte.Ordner()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"blatt.pdf", "voll"}));
     }
 
 private:

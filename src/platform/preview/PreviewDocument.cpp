@@ -1,9 +1,10 @@
 #include "PreviewDocument.h"
 
 #include "platform/AppError.h"
+#include "platform/FileWrite.h"
 #include "platform/preview/PageFont.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -158,21 +159,26 @@ void TPreviewDocument::Print(QPrinter &printer, int first, int last) const
 
 // The file is opened first, so that a file that cannot be written is reported before Qt's painter
 // complains about it.
+// The PDF is made in memory and then written as every file is, so that a full disk or a missing
+// folder leaves no half file and an older file at the path stays as it was.
 void TPreviewDocument::SavePdf(const QString &fileName) const
 {
-    const FileError error(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw error;
-    QPdfWriter writer(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Tarvix"));
     writer.setPageLayout(QPageLayout(d->pageSize, d->orientation, QMarginsF(0, 0, 0, 0)));
     // One device pixel per page unit, so that positions are written as they were recorded.
     writer.setResolution(int(PageFont::kUnitsPerInch));
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw error;
-    RenderPages(painter, writer, 1.0, 1, PageCount());
-    if (!painter.end() || !file.flush())
-        throw error;
+    const bool begun = painter.begin(&writer);
+    if (begun)
+        RenderPages(painter, writer, 1.0, 1, PageCount());
+    if (!begun || !painter.end())
+        throw FileError(
+            QStringLiteral(
+                "Die Datei \"%1\" kann nicht geschrieben werden: das PDF lässt sich nicht erzeugen")
+                .arg(fileName));
+    WriteWholeFile(fileName, bytes);
 }

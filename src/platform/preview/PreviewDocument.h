@@ -54,8 +54,8 @@ public:
     // Draws pages first..last (1-based) onto the printer, one sheet each; raises AppError when the
     // printer cannot be opened.
     void Print(QPrinter &printer, int first, int last) const;
-    // Writes every page as PDF in the paper size, with text as text and fonts embedded; raises
-    // FileError.
+    // Writes every page as PDF in the paper size, with text as text and fonts embedded: the whole
+    // file or nothing, an older file at the path kept. Raises FileError with the reason.
     void SavePdf(const QString &fileName) const;
 
 private:
