@@ -1,18 +1,23 @@
 #include "Auftragsblatt.h"
 
+#include "Einpassen.h"
 #include "platform/Zahlenformat.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/preview/PreviewDocument.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
 // Space, soft hyphen, space: the printer shows the soft hyphen as a small dash between the parts.
 const QString kAbsenderTrenner = QStringLiteral(" \u00AD ");
 const QString kTeileTrenner = QStringLiteral("   ");
+// Room a table value leaves between the two rules of its cell: half the pen's width at each.
+constexpr int kZellrand = 20;
 
 QString Text(const TDataset &daten, const QString &spalte)
 {
@@ -52,12 +57,15 @@ struct TPosten {
 // The order sheet laid out on the canvas of the current page. Every length derives from uX and uY
 // (10 mm across and down) by integer division, so that the sheet keeps its proportions on any paper.
 class TBlatt {
+    using TSatz = Einpassen::TSatz;
+
 public:
     // rand: the page less uX across and uY down on every side.
     TBlatt(TPreviewCanvas &canvas, const TAuftragsblattDaten &daten, const QRect &rand, int einheitX,
            int einheitY)
-        : c(canvas), d(daten), uX(einheitX), uY(einheitY), T(rand.top()), R(rand.left() + rand.width()),
-          E(R - uX), A(rand.left() + uX + uX / 2), B(rand.left() + 3 * uX), D(R - 7 * uX + uX / 2)
+        : c(canvas), d(daten), uX(einheitX), uY(einheitY), L(rand.left()), T(rand.top()),
+          R(rand.left() + rand.width()), E(R - uX), A(rand.left() + uX + uX / 2), B(rand.left() + 3 * uX),
+          D(R - 7 * uX + uX / 2)
     {
     }
 
@@ -95,6 +103,29 @@ private:
     // A text centred on a point across and down.
     void Zentriert(int x, int y, const QString &text) { c.TextOut(x - TW(text) / 2, y - TH(text) / 2, text); }
 
+    TSatz Setzen(const QString &text, int breite) { return Einpassen::Setzen(c, text, breite); }
+    void Ausgeben(int x, int y, const TSatz &satz) { Einpassen::Ausgeben(c, x, y, satz); }
+
+    // A text that may be longer than the `breite` it has, drawn fitted.
+    void Eingepasst(int x, int y, const QString &text, int breite) { Ausgeben(x, y, Setzen(text, breite)); }
+
+    void Briefkopftext(int x, int y, const TSatz &satz)
+    {
+        Ausgeben(x, y, satz);
+        m_briefkopf.emplace_back(x, y, satz.Breite, satz.Hoehe);
+    }
+
+    // The right end of the room for a text between oben and unten: the letterhead's texts beside it
+    // keep a quarter of uX from it, and nothing passes E.
+    int FreiBis(int oben, int unten) const
+    {
+        int rechts = E;
+        for (const QRect &text : m_briefkopf)
+            if (text.top() < unten && text.top() + text.height() > oben)
+                rechts = std::min(rechts, text.left() - uX / 4);
+        return rechts;
+    }
+
     QString Firmenname() const
     {
         return d.Firma.Firma.isEmpty() ? d.Firma.Vorname + QLatin1Char(' ') + d.Firma.Name : d.Firma.Firma;
@@ -105,18 +136,20 @@ private:
     void Briefkopf()
     {
         const TMandantData &f = d.Firma;
-        const QString name = Firmenname();
         Schrift(24);
         int y = T + uY / 3;
-        c.TextOut(E - TW(name), y, name);
-        y += TH(name) + uY / 10;
+        const TSatz name = Setzen(Firmenname(), E - L);
+        Briefkopftext(E - name.Breite, y, name);
+        y += TH(name.Text) + uY / 10;
         Schrift(12);
-        const int xs = E - std::max(TW(f.Strasse), TW(Ortszeile()));
+        const TSatz strasse = Setzen(f.Strasse, E - L);
+        const TSatz ort = Setzen(Ortszeile(), E - L);
+        const int xs = E - std::max(strasse.Breite, ort.Breite);
         if (!f.Strasse.isEmpty()) {
-            c.TextOut(xs, y, f.Strasse);
+            Briefkopftext(xs, y, strasse);
             y += TH(f.Strasse) + uY / 10;
         }
-        c.TextOut(xs, y, Ortszeile());
+        Briefkopftext(xs, y, ort);
         y += TH(Ortszeile()) + uY / 8;
         Schrift(10);
         y = Kontakte(y, uX + uX / 8,
@@ -131,34 +164,40 @@ private:
     // The values start at one x, the longest ending at E, with their labels `einzug` in front of them.
     int Kontakte(int y, int einzug, std::initializer_list<TKontakt> zeilen)
     {
+        std::vector<TSatz> werte;
         int breite = 0;
-        for (const TKontakt &zeile : zeilen)
-            breite = std::max(breite, TW(zeile.Wert));
-        const int x = E - breite;
         for (const TKontakt &zeile : zeilen) {
+            werte.push_back(Setzen(zeile.Wert, E - L - einzug));
+            breite = std::max(breite, werte.back().Breite);
+        }
+        const int x = E - breite;
+        for (size_t i = 0; i < werte.size(); ++i) {
+            const TKontakt &zeile = zeilen.begin()[i];
             if (zeile.Wert.isEmpty())
                 continue;
-            c.TextOut(x - einzug, y, zeile.Bezeichnung);
-            c.TextOut(x, y, zeile.Wert);
+            Briefkopftext(x - einzug, y, Setzen(zeile.Bezeichnung, einzug));
+            Briefkopftext(x, y, werte[i]);
             y += TH(zeile.Wert) + zeile.Abstand;
         }
         return y;
     }
 
     // On letter paper the line is left out but its height kept, so that the address starts at the
-    // same height on both media.
+    // same height on both media. A line that would reach the letterhead beside it is fitted into the
+    // room before it; the address still starts at the same height.
     int Absender()
     {
         const QString name = Firmenname();
         Schrift(7);
-        int y = T + 4 * uY + uY / 2;
+        const int y = T + 4 * uY + uY / 2;
         if (d.Medium != 1)
             return y + TH(name) + 2;
         const QString zeile = name + kAbsenderTrenner + d.Firma.Strasse + kAbsenderTrenner + Ortszeile();
-        c.TextOut(A, y, zeile);
-        y += TH(zeile) + 2;
-        Linie(A, y, A + TW(zeile), y);
-        return y;
+        const int linie = y + TH(zeile) + 2;
+        const TSatz gedruckt = Setzen(zeile, FreiBis(y, linie + 1) - A);
+        Ausgeben(A, y, gedruckt);
+        Linie(A, linie, A + gedruckt.Breite, linie);
+        return linie;
     }
 
     void Adresse(int y)
@@ -169,20 +208,33 @@ private:
         Schrift(12);
         y += uY / 2;
         if (!anrede.isEmpty()) {
-            c.TextOut(A, y, anrede);
+            Adresszeile(y, anrede);
             y += TH(anrede) + uY / 10;
         }
-        c.TextOut(A, y,
-                  Kunde(QStringLiteral("VORNAME")) + QStringLiteral("  ") + Kunde(QStringLiteral("NAME")));
+        Adresszeile(y,
+                    Kunde(QStringLiteral("VORNAME")) + QStringLiteral("  ") + Kunde(QStringLiteral("NAME")));
         if (!strasse.isEmpty()) {
             y += TH(strasse) + uY / 10;
-            c.TextOut(A, y, strasse);
+            Adresszeile(y, strasse);
         }
         if (ort.isEmpty())
             return;
         const QString ortszeile = Kunde(QStringLiteral("PLZ")) + QStringLiteral("  ") + ort;
-        c.TextOut(A, y + TH(ortszeile) + uY / 3, ortszeile);
+        Adresszeile(y + TH(ortszeile) + uY / 3, ortszeile);
     }
+
+    // An address line ends at E, and keeps clear of the order data where it stands beside them.
+    void Adresszeile(int y, const QString &text)
+    {
+        const int punkte = c.FontSize();
+        Schrift(10);
+        const int datenUnten = AuftragsdatenOben() + 3 * TH(QStringLiteral("Auftragsdatum:"));
+        Schrift(punkte);
+        const bool daneben = y < datenUnten && y + TH(text) > AuftragsdatenOben();
+        Eingepasst(A, y, text, (daneben ? D + uX / 6 - uX / 4 : E) - A);
+    }
+
+    int AuftragsdatenOben() const { return T + 7 * uY + uY / 9; }
 
     // Returns the top of the last line.
     int Auftragsdaten()
@@ -191,7 +243,7 @@ private:
         const int xl = D + uX / 6;
         const int xw = D + 3 * uX + uX / 2;
         Schrift(10);
-        int y = T + 7 * uY + uY / 9;
+        int y = AuftragsdatenOben();
         const QList<QPair<QString, QString>> zeilen = {
             {QStringLiteral("Auftragsdatum:"),
              auftrag.FieldByName(QStringLiteral("AUFTRAGDATUM")).AsString()},
@@ -226,16 +278,31 @@ private:
         c.LineTo(A, oben);
         Linie(A, oben + uY / 2, rechts, oben + uY / 2);
         Linie(A, oben + uY, rechts, oben + uY);
-        const int z = uX / 10;
-        for (const int x : {uX / 2, uX / 2 + uX + z, uX / 2 + 2 * uX + 2 * z, uX / 2 + 3 * uX + 3 * z,
-                            uX / 2 + 4 * uX + 3 * z, uX / 2 + 5 * uX + 3 * z, uX / 2 + 6 * uX + 4 * z,
-                            uX / 2 + 7 * uX + 5 * z})
-            Linie(A + x, oben, A + x, unten);
-        Tabellentexte(oben);
+        const std::array<int, 10> grenzen = Spaltengrenzen();
+        for (size_t i = 1; i + 1 < grenzen.size(); ++i)
+            Linie(A + grenzen[i], oben, A + grenzen[i], unten);
+        Tabellentexte(oben, grenzen);
         return oben;
     }
 
-    void Tabellentexte(int oben)
+    // The table's edges and rules across, from A: the side column, then the eight value columns.
+    std::array<int, 10> Spaltengrenzen() const
+    {
+        const int z = uX / 10;
+        return {0,
+                uX / 2,
+                uX / 2 + uX + z,
+                uX / 2 + 2 * uX + 2 * z,
+                uX / 2 + 3 * uX + 3 * z,
+                uX / 2 + 4 * uX + 3 * z,
+                uX / 2 + 5 * uX + 3 * z,
+                uX / 2 + 6 * uX + 4 * z,
+                uX / 2 + 7 * uX + 5 * z,
+                9 * uX};
+    }
+
+    // A value wider than its cell is fitted between the cell's rules.
+    void Tabellentexte(int oben, const std::array<int, 10> &grenzen)
     {
         const int z = uX / 10;
         const int v = uX / 20;
@@ -260,9 +327,13 @@ private:
             Zentriert(A + spalte.Mitte, oben + uY / 4, spalte.Kopf);
         for (const auto &[seite, mitte] : zeilen) {
             Zentriert(A + uX / 4, mitte, seite);
-            for (const TSpalte &spalte : spalten)
-                Zentriert(A + spalte.Mitte, mitte,
-                          spalte.Format.Text(Zahl(d.Auftraege, spalte.Stamm + seite)) + spalte.Einheit);
+            for (size_t i = 0; i < std::size(spalten); ++i) {
+                const TSpalte &spalte = spalten[i];
+                const QString wert =
+                    spalte.Format.Text(Zahl(d.Auftraege, spalte.Stamm + seite)) + spalte.Einheit;
+                const TSatz satz = Setzen(wert, grenzen[i + 2] - grenzen[i + 1] - kZellrand);
+                Ausgeben(A + spalte.Mitte - satz.Breite / 2, mitte - satz.Hoehe / 2, satz);
+            }
         }
     }
 
@@ -289,7 +360,7 @@ private:
         const QString brillenart = Auftrag(QStringLiteral("BRILLENART"));
         if (!brillenart.isEmpty()) {
             Schrift(9, true);
-            c.TextOut(B, y, brillenart);
+            Eingepasst(B, y, brillenart, E - B);
             Schrift(10);
             y += uY / 2;
         }
@@ -318,7 +389,7 @@ private:
     {
         const QString nummer = QString::number(n);
         c.TextOut(A + uX / 2 - TW(nummer), y, nummer);
-        c.TextOut(B, y, posten.Bezeichnung + posten.Teile.join(kTeileTrenner));
+        Eingepasst(B, y, posten.Bezeichnung + posten.Teile.join(kTeileTrenner), E - B);
         if (!posten.Groesse.isEmpty() || !posten.Farbe.isEmpty()) {
             const int einzug = TW(posten.Bezeichnung);
             Schrift(8);
@@ -328,7 +399,7 @@ private:
                                         : QStringLiteral("Größe: ") + posten.Groesse + kTeileTrenner;
             const QString farbe =
                 posten.Farbe.isEmpty() ? QString() : QStringLiteral("Farbe: ") + posten.Farbe;
-            c.TextOut(B + einzug, y, groesse + farbe);
+            Eingepasst(B + einzug, y, groesse + farbe, E - B - einzug);
             Schrift(10);
         }
         return y + uY / 2;
@@ -350,7 +421,9 @@ private:
     TPreviewCanvas &c;
     const TAuftragsblattDaten &d;
     const int uX, uY;
-    const int T, R, E, A, B, D;
+    const int L, T, R, E, A, B, D;
+    // Where the letterhead's texts stand, so that the sender line keeps clear of them.
+    std::vector<QRect> m_briefkopf;
 };
 
 } // namespace

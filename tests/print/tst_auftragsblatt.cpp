@@ -122,6 +122,15 @@ int Y(const TPreviewPage &page, const QString &text)
     return found ? found->TopLeft.y() : -1;
 }
 
+// The box a recorded text covers, measured in its own font.
+QRect Kasten(const TPageText &text)
+{
+    const int punkte = text.Font.pointSize();
+    const bool kursiv = text.Font.italic();
+    return QRect(text.TopLeft,
+                 QSize(Mass(punkte, text.Text, false, kursiv), Mass(punkte, text.Text, true, kursiv)));
+}
+
 // Where the sender line's height ends and the address begins: 55 mm, the sender line and its gap.
 int AdressAnfang()
 {
@@ -307,6 +316,28 @@ private slots:
         QCOMPARE(gefunden, erwartet);
     }
 
+    // A sender line that would reach the "Internet:" line beside it is set smaller, whole, a quarter
+    // of 10 mm before it, and underlined as far as it goes; the address starts where it always does.
+    void longSenderLineKeepsClearOfTheLetterhead()
+    {
+        m_firma.Firma = QStringLiteral("Augenoptik Sonnenschein GmbH");
+        m_firma.Strasse = QStringLiteral("Friedrich-Wilhelm-Straße 125a");
+        m_firma.Ort = QStringLiteral("Musterstadt-Sonnenberg");
+        m_firma.Internet = QStringLiteral("www.augenoptik-sonnenschein.de");
+        Laden();
+        const TPreviewPage &page = Blatt();
+        const TPageText *absender = Finden(page, Absender());
+        const TPageText *internet = Finden(page, "Internet:");
+        QVERIFY(absender && internet);
+        QCOMPARE(absender->TopLeft, QPoint(kA, 5500));
+        QVERIFY(absender->Font.pointSize() < 7);
+        const int ende = kA + Kasten(*absender).width();
+        QVERIFY2(ende + kU / 4 <= internet->TopLeft.x(), qPrintable(Eintrag(*internet)));
+        const int linie = 5500 + TH(7) + 2;
+        QCOMPARE(Linien(page).constFirst(), Linie(kA, linie, ende, linie));
+        QCOMPARE(Y(page, "Frau"), AdressAnfang());
+    }
+
     // Without a company name the owner's names stand in the letterhead and the sender line.
     void ownerNameWithoutFirma()
     {
@@ -397,16 +428,17 @@ private slots:
     }
 
     // Each value centred in its cell: the column's centre from A, the row's centre 7.5 mm (R) or
-    // 12.5 mm (L) below the table's top.
+    // 12.5 mm (L) below the table's top; a value wider than its cell in the largest size that fits.
     void numberForms_data()
     {
         QTest::addColumn<QString>("aenderung");
         QTest::addColumn<int>("mitte");
         QTest::addColumn<bool>("links");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("punkte"); // smaller than 8 where the text is wider than its cell
         const auto row = [](const char *name, const QString &aenderung, int mitte, bool links,
-                            const QString &text) {
-            QTest::newRow(name) << aenderung << mitte << links << text;
+                            const QString &text, int punkte = 8) {
+            QTest::newRow(name) << aenderung << mitte << links << text << punkte;
         };
         row("sphere above 0 with +", "SPHR = 1.5", 1050, false, "+1,50");
         row("sphere below 0", "SPHR = -0.25", 1050, false, "-0,25");
@@ -423,16 +455,16 @@ private slots:
         row("sphere that rounds to 0 without sign", "SPHR = 0.005", 1050, false, "0,00");
         row("height, the stored value rounded once", "NTHL = 22.05", 6300, true, "22,0");
         row("PD", "NPDR = 31.5", 5300, false, "31,50");
-        row("PD of four digits", "NPDL = 999.96", 5300, true, "1000,00");
-        row("PD of five digits in exponent form", "NPDR = 12345", 5300, false, "1,235E+04");
-        row("PD rounded to five digits", "NPDR = 9999.6", 5300, false, "1,000E+04");
+        row("PD of four digits", "NPDL = 999.96", 5300, true, "1000,00", 7);
+        row("PD of five digits in exponent form", "NPDR = 12345", 5300, false, "1,235E+04", 5);
+        row("PD rounded to five digits", "NPDR = 9999.6", 5300, false, "1,000E+04", 5);
         row("height one decimal", "NTHR = 22.25", 6300, false, "22,3");
-        row("height of four digits", "NTHL = 1234", 6300, true, "1,23E+03");
+        row("height of four digits", "NTHL = 1234", 6300, true, "1,23E+03", 7);
         row("visual acuity", "VISUSR = 0.8", 7450, false, "0,80");
         row("vertex distance", "HSAL = 12", 8550, true, "12,00");
-        row("sphere exponent with +", "SPHR = 12345", 1050, false, "+1,235E+04");
-        row("sphere exponent with -", "SPHL = -12345", 1050, true, "-1,235E+04");
-        row("axis exponent", "ACHSER = 1000", 3250, false, "1,00E+03°");
+        row("sphere exponent with +", "SPHR = 12345", 1050, false, "+1,235E+04", 5);
+        row("sphere exponent with -", "SPHL = -12345", 1050, true, "-1,235E+04", 5);
+        row("axis exponent", "ACHSER = 1000", 3250, false, "1,00E+03°", 6);
     }
 
     void numberForms()
@@ -441,10 +473,12 @@ private slots:
         QFETCH(int, mitte);
         QFETCH(bool, links);
         QFETCH(QString, text);
+        QFETCH(int, punkte);
         Laden({}, {aenderung});
         const TPreviewPage &page = Blatt();
         const int zeile = TabellenOben() + (links ? 1250 : 750);
-        const QString erwartet = Eintrag(kA + mitte - TW(8, text) / 2, zeile - TH(8) / 2, 8, text);
+        const QString erwartet =
+            Eintrag(kA + mitte - Mass(punkte, text, false) / 2, zeile - TH(punkte) / 2, punkte, text);
         QVERIFY2(Eintraege(page).contains(erwartet), qPrintable(erwartet));
     }
 
@@ -574,6 +608,80 @@ private slots:
         QVERIFY(qAbs((ziel.top() - oben) - (unten - ziel.top() - ziel.height())) <= 1);
         QCOMPARE(Eintrag(*titel),
                  Eintrag(14666 + 1667 - TW(10, "Brillenpass") / 2, unten - kU, 10, "Brillenpass"));
+    }
+
+    // Every field at its longest, all contact fields set, values too wide for their cells: no text
+    // stands over another, none runs past E, the right edge of letterhead and rules, or into the left
+    // margin. Long words still fit whole once shrunk; texts of the widest letter are cut.
+    void longDataStaysApart_data()
+    {
+        QTest::addColumn<bool>("breit");
+        QTest::newRow("long words") << false;
+        QTest::newRow("widest letter") << true;
+    }
+
+    void longDataStaysApart()
+    {
+        QFETCH(bool, breit);
+        const auto lang = [breit](const QString &text, int laenge) {
+            return breit ? QString(laenge, QLatin1Char('W')) : text;
+        };
+        const auto sql = [&](const QList<std::pair<const char *, QString>> &werte) {
+            QStringList zuweisungen;
+            for (const auto &[spalte, wert] : werte)
+                zuweisungen += QStringLiteral("%1 = '%2'").arg(spalte, wert);
+            return zuweisungen.join(", ");
+        };
+        TMandantData &f = m_firma;
+        f.Firma = lang("Augenoptik Sonnenschein GmbH", 30);
+        f.Strasse = lang("Friedrich-Wilhelm-Straße 125a", 30);
+        f.Plz = lang("12345", 30);
+        f.Ort = lang("Musterstadt-Sonnenberg", 30);
+        f.Telefon = lang("04841 123456-78", 30);
+        f.Mobil = lang("0171 123456789", 30);
+        f.Telefax = lang("04841 123456-99", 30);
+        f.Email = lang("info@optik-sonnenschein.de", 30);
+        f.Internet = lang("www.augenoptik-sonnenschein.de", 30);
+        const QString kunde = sql({{"ANREDE", lang("Frau Dr.", 10)},
+                                   {"VORNAME", lang("Anna-Katharina", 20)},
+                                   {"NAME", lang("Müller-Lüdenscheidt-Wagner", 30)},
+                                   {"STRASSE", lang("Friedrich-Wilhelm-Straße 125a", 30)},
+                                   {"PLZ", lang("12345", 10)},
+                                   {"ORT", lang("Musterstadt-Sonnenberg", 30)}});
+        const QString auftrag = sql({{"BRILLENART", lang("Gleitsichtbrille Bildschirm", 30)},
+                                     {"GLASHERSTELLER", lang("Lensco Präzisionsoptik GmbH", 30)},
+                                     {"GLASBEZEICHR", lang("Progressiv Individual 1.67 AR", 30)},
+                                     {"GLASBEZEICHL", lang("Progressiv Individual 1.74 AR", 30)},
+                                     {"GLASVERGUETR", lang("Super-ET Blaufilter", 20)},
+                                     {"GLASVERGUETL", lang("Super-ET Blaufilter", 20)},
+                                     {"GLASGROESR", lang("70/75 dezentriert", 20)},
+                                     {"GLASGROESL", lang("70/75 dezentriert", 20)},
+                                     {"GLASFARBER", lang("braun 85% Verlauf", 20)},
+                                     {"GLASFARBEL", lang("braun 85% Verlauf", 20)},
+                                     {"FASSUNGLIEFERANT", lang("Rahmenbau Manufaktur GmbH", 30)},
+                                     {"FASSUNGLINIE", lang("Classic Titanium Collection", 30)},
+                                     {"FASSUNGMODELL", lang("Modell 2025-Öhrchen Weitsicht", 30)},
+                                     {"FASSUNGFARBE", lang("schwarz-gold matt mit Verlauf", 30)},
+                                     {"FASSUNGGROESSE", lang("52-18-145 Sondermaß", 20)}});
+        Laden(kunde, {auftrag, "SPHR = -12345, CYLR = 12345, ACHSER = 12345, ADDR = -1234.5, NPDR = "
+                               "-12345, NTHR = -12345, VISUSR = -12345, HSAR = -12345"});
+        QImage bitmap(25, 25, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        const TPreviewPage &page = Blatt(1, 1, bitmap);
+
+        QList<QPair<QRect, QString>> gesetzt;
+        for (const TPageText &text : page.Texts()) {
+            const QRect kasten = Kasten(text);
+            const QString eintrag = Eintrag(text);
+            QVERIFY2(kasten.left() >= 1000 && kasten.left() + kasten.width() <= kE, qPrintable(eintrag));
+            for (const auto &[anderer, name] : gesetzt)
+                QVERIFY2(!kasten.intersects(anderer), qPrintable(eintrag + " über " + name));
+            gesetzt += {kasten, eintrag};
+            QVERIFY2(text.Font.pointSize() >= 5, qPrintable(eintrag));
+            QVERIFY2(breit || !text.Text.contains(QStringLiteral("…")), qPrintable(eintrag));
+        }
+        // The address starts where it always does.
+        QCOMPARE(Y(page, lang("Frau Dr.", 10)), AdressAnfang());
     }
 
     // A field that cannot be read ends the layout with the error, and the document is ended.
