@@ -89,20 +89,12 @@ void TDlg_MasterListEdit::BTN_DNClick()
     zeigen(m_bearbeitung.NachUnten(auswahl()));
 }
 
+// A list file that cannot be written is reported, and the editor keeps its entries as unsaved: closing
+// asks again, and a failed save on closing keeps the editor open. A file that could not be read at
+// the start is never overwritten, so its entries are not lost either.
 void TDlg_MasterListEdit::BTN_SpeichernClick()
 {
-    speichern();
-}
-
-// A list file that cannot be written is not reported: the list in memory holds the saved entries and
-// the file keeps its old content until a later save succeeds. A file that could not be read at the
-// start is never overwritten, so its entries are not lost either.
-void TDlg_MasterListEdit::speichern()
-{
-    try {
-        m_bearbeitung.Speichern(liste());
-    } catch (const AppError &) {
-    }
+    m_bearbeitung.Speichern(liste());
 }
 
 void TDlg_MasterListEdit::FormClose()
@@ -110,7 +102,7 @@ void TDlg_MasterListEdit::FormClose()
     if (!m_bearbeitung.AnzahlGeaendert())
         return;
     if (Meldung_Frage(this, TMsgDlgType::mtInformation, QString::fromUtf8(m_row.saveQuestion))) {
-        speichern();
+        BTN_SpeichernClick();
         return;
     }
     try {

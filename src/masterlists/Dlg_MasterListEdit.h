@@ -40,7 +40,6 @@ private:
     TMasterList *liste() const;
     int auswahl() const;
     void zeigen(int selected);
-    void speichern();
 
     const TMasterListEditRow &m_row;
     std::unique_ptr<Ui::TDlg_MasterListEdit> ui;

@@ -47,11 +47,17 @@ int TListenBearbeitung::NachUnten(int index)
 
 void TListenBearbeitung::Speichern(TMasterList *list)
 {
-    m_startCount = m_eintraege.size();
     if (!list)
         throw FileError(kKeineListe);
+    const QStringList vorher = list->items();
     list->replace(m_eintraege);
-    list->save();
+    try {
+        list->save();
+    } catch (const AppError &) {
+        list->replace(vorher);
+        throw;
+    }
+    m_startCount = m_eintraege.size();
 }
 
 void TListenBearbeitung::Neuladen(TMasterList *list)

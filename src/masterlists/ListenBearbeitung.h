@@ -28,8 +28,9 @@ public:
     int NachOben(int index);
     int NachUnten(int index);
 
-    // Resets the start count, puts the copy into the list and writes the list's file. Whatever step was
-    // done stays done when a later one fails; the failure is raised (FileError).
+    // Puts the copy into the list, writes the list's file and resets the start count. When the file
+    // cannot be written the failure is raised (FileError), the list keeps what it held and the count
+    // stays, so that the copy still counts as unsaved.
     void Speichern(TMasterList *list);
     // Reads the list from its file again, dropping what was put into it; raises FileError and leaves
     // the list as it was when the file cannot be read.

@@ -357,10 +357,11 @@ private Q_SLOTS:
         QCOMPARE(s.masterList().items(), (QStringList{"A", "B", "Neu"}));
     }
 
-    // A list file that cannot be written is not reported: the dialog stays open, the list in memory
-    // holds the entries and the count is reset, so that closing asks nothing; the file keeps its
-    // content. A file that could not be read at the start is never overwritten.
-    void writeFailureIsSwallowed_data()
+    // A list file that cannot be written is reported; the list keeps what it held and the editor its
+    // entries, as unsaved: Yes to the question on closing tries again and keeps the editor open when
+    // that fails too. The file keeps its content. A file that could not be read at the start is never
+    // overwritten.
+    void writeFailureIsShown_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("unreadable");
@@ -368,14 +369,15 @@ private Q_SLOTS:
             QTest::newRow(kEditors[i].tag) << i << false;
         QTest::newRow("unreadable at the start") << 0 << true;
     }
-    void writeFailureIsSwallowed()
+    void writeFailureIsShown()
     {
         QFETCH(int, index);
         QFETCH(bool, unreadable);
         const QByteArray content("A\r\n");
-        const Session s(index, content);
+        Session s(index, content);
         QFile::setPermissions(s.listPath(), unreadable ? QFile::WriteOwner : QFile::ReadOwner);
         const QStringList before = unreadable ? QStringList() : QStringList{"A"};
+        const QStringList edited = before + QStringList{"Neu"};
         {
             const OrdinaryUserAccess ordinaryUser;
             if (unreadable)
@@ -385,11 +387,22 @@ private Q_SLOTS:
             s.takeOver("Neu");
             s.click("BTN_Speichern");
             QVERIFY(s.dialog->isVisible());
-            QCOMPARE(s.masterList().items(), before + QStringList{"Neu"});
-            QCOMPARE(s.dialog->StartCount(), before.size() + 1);
+            QCOMPARE(s.boxes.shown.size(), 1);
+            QCOMPARE(s.boxes.shown[0].icon, MessageBox::Icon::Error);
+            QVERIFY2(s.boxes.shown[0].text.contains(s.editor.listFile), qPrintable(s.boxes.shown[0].text));
+            QCOMPARE(s.rows(), edited);
+            QCOMPARE(s.dialog->StartCount(), before.size());
+            QCOMPARE(s.masterList().items(), before);
+
+            s.boxes.pushAnswer(true);
+            s.click("BTN_Schliessen");
+            QVERIFY(s.dialog->isVisible());
+            QCOMPARE(ShownTexts(s.boxes).mid(1), (QStringList{s.question(), ShownTexts(s.boxes).first()}));
+            QCOMPARE(s.rows(), edited);
             s.reopen();
         }
-        QVERIFY(s.boxes.shown.isEmpty());
+        QCOMPARE(s.boxes.shown.size(), 4);
+        QCOMPARE(s.masterList().items(), before);
         QFile::setPermissions(s.listPath(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(s.fileBytes(), content);
     }
