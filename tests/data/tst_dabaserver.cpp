@@ -154,24 +154,48 @@ private slots:
         QVERIFY2(check.err.contains("Der Datenbankserver hat nicht innerhalb von"), qPrintable(check.err));
     }
 
+    // Each refusal is told in German, naming the database.
     void refusedLoginIsReported_data()
     {
         QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("missingFile");
-        QTest::newRow("wrong password") << "falsch" << false;
-        QTest::newRow("no such database") << "plumbicos" << true;
+        QTest::addColumn<QString>("where"); // the server, a missing file, or a port nobody listens at
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("wrong password") << "falsch"
+                                        << "server"
+                                        << "Der Datenbankserver hat Benutzername oder Passwort abgelehnt.";
+        QTest::newRow("no such database")
+            << "plumbicos"
+            << "missing file"
+            << "Die Datenbankdatei wurde nicht gefunden oder lässt sich nicht öffnen.";
+        QTest::newRow("no server at the port") << "plumbicos"
+                                               << "closed port"
+                                               << "Der Datenbankserver ist nicht erreichbar.";
     }
 
     void refusedLoginIsReported()
     {
         QFETCH(QString, password);
-        QFETCH(bool, missingFile);
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
         TTestDatabase db;
         TConnection connection;
         TDaba::ConfigureConnection(connection);
         connection.SetPassword(password);
-        connection.SetDatabaseName(m_server.Zugriff(missingFile ? db.Folder() + "fehlt.fdb" : db.Path()));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, connection.Connect());
+        QString zugriff = m_server.Zugriff(where == "missing file" ? db.Folder() + "fehlt.fdb" : db.Path());
+        if (where == "closed port") {
+            // A free port, closed again when the server object goes.
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            zugriff = QStringLiteral("127.0.0.1/%1:%2").arg(closed.serverPort()).arg(db.Path());
+        }
+        connection.SetDatabaseName(zugriff);
+        try {
+            connection.Connect();
+            QFAIL("connected");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.text(),
+                     QStringLiteral("Verbindung zur Datenbank %1 fehlgeschlagen: %2").arg(zugriff, reason));
+        }
         QVERIFY(!connection.Connected());
     }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/TerminationSignals.h"
+#include "platform/dataset/FirebirdErrorText.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -150,7 +151,7 @@ QString TFirebirdClient::TryAttach(const QString &access, const QString &user, c
         if (waited.elapsed() >= (timeoutSeconds - 1) * 1000LL)
             return QStringLiteral("Der Datenbankserver hat nicht innerhalb von %1 Sekunden geantwortet.")
                 .arg(timeoutSeconds);
-        return statusText(status);
+        return FirebirdErrorText::fromCode(status[1]);
     }
     errno = 0;
     detach(status, &database);

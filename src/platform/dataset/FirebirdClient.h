@@ -21,7 +21,7 @@ public:
     // path on this system starts with a slash.
     static bool IsServerAccess(const QString &access);
     // Attaches once and detaches again, giving up after the given number of seconds; returns why it
-    // failed, empty when it worked. Qt's driver cannot pass a connect timeout, and a server that
+    // failed, in German, empty when it worked. Qt's driver cannot pass a connect timeout, and a server that
     // accepts the connection but never answers would hold its attach for three minutes.
     static QString TryAttach(const QString &access, const QString &user, const QString &password,
                              int timeoutSeconds);
