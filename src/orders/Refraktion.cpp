@@ -35,8 +35,14 @@ TAugenwerte TRefraktion::Transponieren(const QString &sphaere, const QString &zy
         return vorher;
     const float zyl = *vorher.Zylinder;
     TAugenwerte nachher{std::nullopt, ohneNegativeNull(-zyl), std::nullopt};
-    if (vorher.Sphaere)
-        nachher.Sphaere = ohneNegativeNull(*vorher.Sphaere + zyl);
+    if (vorher.Sphaere) {
+        const float summe = *vorher.Sphaere + zyl;
+        // A sum past the single-precision range could not be stored.
+        if (!qIsFinite(summe))
+            throw ConvertError(QStringLiteral("'%1 + %2' ist kein gültiger Gleitkommawert")
+                                   .arg(sphaere.trimmed(), zylinder.trimmed()));
+        nachher.Sphaere = ohneNegativeNull(summe);
+    }
     if (vorher.Achse)
         nachher.Achse = Achse90(*vorher.Achse);
     return nachher;

@@ -21,9 +21,10 @@ public:
 
     // One eye's prescription changed between plus and minus cylinder notation: the sphere takes the
     // cylinder in, the cylinder changes its sign, the axis turns by 90 degrees within 0 to 180. An eye
-    // without cylinder stays as it is, and empty values stay empty. Every text is converted before
-    // anything is computed: one that is no number raises ConvertError and nothing is returned, so
-    // the caller can check both eyes before it changes either.
+    // without cylinder stays as it is, and empty values stay empty. Every text is converted and the
+    // sphere computed before anything is returned: a text that is no number, or a sum past the
+    // single-precision range, raises ConvertError, so the caller can check both eyes before it
+    // changes either.
     static TAugenwerte Transponieren(const QString &sphaere, const QString &zylinder, const QString &achse);
 
 private:

@@ -158,7 +158,8 @@ private slots:
     }
 
     // A text that is no number stops the whole eye, whichever of the three it is and whether or not
-    // there is a cylinder to transpose; the message names the text as it was typed.
+    // there is a cylinder to transpose; the message names the text as it was typed. So does a sphere
+    // plus cylinder past the single-precision range, named by its two texts.
     void noNumberRaises_data()
     {
         QTest::addColumn<QString>("sphaere");
@@ -197,6 +198,14 @@ private slots:
                                                << "-1,00"
                                                << "90"
                                                << "1e39";
+        QTest::newRow("sum past single precision") << "3e38"
+                                                   << "3e38"
+                                                   << "90"
+                                                   << "3e38 + 3e38";
+        QTest::newRow("negative sum past single precision") << "-3e38"
+                                                            << "-3e38"
+                                                            << ""
+                                                            << "-3e38 + -3e38";
     }
     void noNumberRaises()
     {
