@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -199,6 +200,39 @@ private slots:
         QCOMPARE(text(), QString("ab") + emoji.repeated(length - 2));
     }
 
+    // A remark is stored with CR LF between its lines, as the Windows version stores and expects it,
+    // and one stored with LF alone reads the same. A line break takes two of the column's characters.
+    void memoStoresLinesWithCrLf_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("CR LF") << "Zeile 1\r\nZeile 2";
+        QTest::newRow("LF") << "Zeile 1\nZeile 2";
+    }
+
+    void memoStoresLinesWithCrLf()
+    {
+        QFETCH(QString, stored);
+        auto *memo = Add<TDBMemo>(m_daba->kunden_datasource, "BEMERKUNG");
+        m_daba->kunden_query.Edit();
+        m_daba->kunden_queryBEMERKUNG->SetValue(stored);
+        QCOMPARE(memo->toPlainText(), QString("Zeile 1\nZeile 2"));
+        QCOMPARE(memo->document()->blockCount(), 2);
+        Show();
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "Zeile 3");
+        m_other->setFocus();
+        m_daba->kunden_query.Post();
+        m_daba->daba_connect.Commit();
+        QCOMPARE(m_db->Committed("SELECT BEMERKUNG FROM KUNDENTAB WHERE KNR = 1").toString(),
+                 QString("Zeile 1\r\nZeile 2\r\nZeile 3"));
+
+        memo->selectAll();
+        memo->insertPlainText(QString("x\n").repeated(100));
+        QCOMPARE(memo->toPlainText(), QString("x\n").repeated(83) + "x");
+    }
+
     void disabledSourceShowsNothing()
     {
         auto *name = Add<TDBLineEdit>(m_daba->kunden_datasource, "NAME");
@@ -252,6 +286,24 @@ private slots:
         QCOMPARE(m_daba->auftrag_queryBRILLENART->AsString(), stored);
         if (reported)
             QCOMPARE(fieldAtEvent, stored);
+    }
+
+    // A list entry longer than the column is stored cut when it is picked; picked, or shown again
+    // later, the cut text is that entry and no new text.
+    void comboTakesLongEntryCut()
+    {
+        const QString lang = QString("Superentspiegelung mit Hartschicht"); // 34 of 30 characters
+        auto *type = Add<TDBComboBox>(m_daba->auftrag_datasource, "BRILLENART");
+        type->SetItems({"Lesebrille", lang});
+        QSignalSpy notInList(type, &TDBComboBox::notInList);
+        Show();
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        m_other->setFocus();
+        QCOMPARE(m_daba->auftrag_queryBRILLENART->AsString(), lang.left(30));
+        type->setFocus();
+        m_other->setFocus();
+        QCOMPARE(notInList.count(), 0);
     }
 
     void dateEditTakesTypedAndPickedDays()

@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -405,17 +406,82 @@ private slots:
         QCOMPARE(Find<QLineEdit>("DBED_SPHL")->text(), QString());
     }
 
-    // A text that is no number stops the transposition before either eye changes.
+    // A text that is no number, or a sphere plus cylinder past the single-precision range, stops the
+    // transposition before either eye changes.
+    void transpositionAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("sphere"); // of the left eye
+        QTest::addColumn<QString>("cylinder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number") << ""
+                                   << "x1"
+                                   << "'x1' ist kein gültiger Gleitkommawert";
+        QTest::newRow("sum past single precision") << "3e38"
+                                                   << "3e38"
+                                                   << "'%1 + 3e38' ist kein gültiger Gleitkommawert";
+    }
+
     void transpositionAllOrNothing()
     {
+        QFETCH(QString, sphere);
+        QFETCH(QString, cylinder);
+        QFETCH(QString, message);
         MessageBox::Recorder boxes;
         m_shop->Daba.auftrag_query.Last();
         Show();
-        Type("DBED_CYLL", "x1");
+        if (!sphere.isEmpty())
+            Type("DBED_SPHL", sphere);
+        Type("DBED_CYLL", cylinder);
         Click("BTN_Zylinder");
-        QCOMPARE(ShownTexts(boxes), QStringList{"'x1' ist kein gültiger Gleitkommawert"});
-        QCOMPARE(m_shop->Daba.auftrag_querySPHR->AsFloat(), -2.25);
-        QCOMPARE(m_shop->Daba.auftrag_queryCYLR->AsFloat(), -0.5);
+        // The message names the texts the edits show: the sphere, left, in its format.
+        if (message.contains("%1"))
+            message = message.arg(Find<QLineEdit>("DBED_SPHL")->text());
+        QCOMPARE(ShownTexts(boxes), QStringList{message});
+        const TDaba &daba = m_shop->Daba;
+        QCOMPARE(daba.auftrag_querySPHR->AsFloat(), -2.25);
+        QCOMPARE(daba.auftrag_queryCYLR->AsFloat(), -0.5);
+        QCOMPARE(daba.auftrag_queryACHSER->AsFloat(), 170.0);
+        QCOMPARE(Find<QLineEdit>("DBED_SPHR")->text(), QStringLiteral("-2,25"));
+        QCOMPARE(Find<QLineEdit>("DBED_CYLL")->text(), cylinder);
+        QVERIFY(daba.auftrag_queryCYLL->IsNull());
+        if (sphere.isEmpty())
+            QVERIFY(daba.auftrag_querySPHL->IsNull());
+        else
+            QCOMPARE(float(daba.auftrag_querySPHL->AsFloat()), 3e38f);
+    }
+
+    // One box per wrong input: the box takes the focus, which must not make the edit refuse its text
+    // a second time. The text stays typed, and the edit keeps the dialog's focus.
+    void oneBoxPerWrongInput_data()
+    {
+        QTest::addColumn<bool>("transpose");
+        QTest::newRow("leaving the edit") << false;
+        QTest::newRow("+/- Zylinder") << true;
+    }
+
+    void oneBoxPerWrongInput()
+    {
+        QFETCH(bool, transpose);
+        Show();
+        QStringList shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown.append(box->text());
+                box->done(0);
+            }
+        });
+        closer.start(20);
+        Type("DBED_CYLR", "x1");
+        if (transpose)
+            Click("BTN_Zylinder");
+        else
+            QTest::keyClick(Find("DBED_CYLR"), Qt::Key_Tab);
+        QTRY_COMPARE(shown.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(shown, QStringList{"'x1' ist kein gültiger Gleitkommawert"});
+        QCOMPARE(m_dialog->focusWidget(), Find("DBED_CYLR"));
+        QCOMPARE(Find<QLineEdit>("DBED_CYLR")->text(), QStringLiteral("x1"));
     }
 
     void signColouring_data()
@@ -537,6 +603,29 @@ private slots:
         QCOMPARE(MasterLists().GHerstellerListe->items(), (QStringList{"Hoya", "Zeiss"}));
         QCOMPARE(Find<TDBComboBox>("DBCBX_Glashersteller")->count(), 1);
         QCOMPARE(m_shop->Daba.auftrag_queryGLASHERSTELLER->AsString(), QStringLiteral("Zeiss"));
+    }
+
+    // A coating longer than its column is stored cut when it is picked; the list and its file stay as
+    // they were, also when the order is shown again and the box left once more.
+    void pickedLongEntryIsNoNewEntry()
+    {
+        MessageBox::Recorder boxes;
+        const QByteArray file("Hartschicht\r\nSuperentspiegelung Blau\r\n"); // 23 of 20 characters
+        UseList(&TMasterLists::GVerguetungListe, "GVERGUETUNG.TXT", file);
+        Show();
+        auto *box = Find<TDBComboBox>("DBCBX_GlasVerguetungR");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        Leave();
+        QCOMPARE(m_shop->Daba.auftrag_queryGLASVERGUETR->AsString(), QStringLiteral("Superentspiegelung B"));
+        Find<TDBComboBox>("DBCBX_GlasVerguetungL")->setFocus();
+        box->setFocus();
+        Leave();
+        QCOMPARE(TempHome::readFile(ListFile("GVERGUETUNG.TXT")), file);
+        QCOMPARE(MasterLists().GVerguetungListe->items(),
+                 (QStringList{"Hartschicht", "Superentspiegelung Blau"}));
+        QCOMPARE(box->count(), 2);
+        QVERIFY(boxes.shown.isEmpty());
     }
 
     // The QR window shows the passport text of the record, changed values included.

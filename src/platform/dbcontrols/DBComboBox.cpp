@@ -35,7 +35,10 @@ void TDBComboBox::SetItems(const QStringList &items)
 bool TDBComboBox::IsInList(const QString &text) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+        QString entry = itemText(i);
+        // An entry longer than the column is stored cut; cut, it is still that entry.
+        entry.truncate(TTextLimit::CutFrom(entry, 0, entry.size(), m_limit.Limit()));
+        if (entry.compare(text, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -44,7 +47,7 @@ bool TDBComboBox::IsInList(const QString &text) const
 void TDBComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    if (!m_link.LeftBy(*event))
         return;
     m_link.UpdateRecordOnFocusOut();
     const QString text = currentText();

@@ -10,7 +10,8 @@ class TDataSource;
 
 // A combo box bound to a text field: a drop-down list, or (the default) a box that also takes free
 // text. When the focus leaves it, the field receives its text, and then a text that is not empty
-// and equals no entry (letter case ignored) raises notInList.
+// and equals no entry (letter case ignored) raises notInList. A picked entry longer than the column
+// is stored cut and is no new text.
 class TDBComboBox : public QComboBox {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ public:
     void SetStyle(TStyle style);
     // Replaces the entries and shows the field's value again.
     void SetItems(const QStringList &items);
+    // Whether an entry equals the text, letter case ignored; an entry longer than the column counts
+    // as the text the column would store of it.
     bool IsInList(const QString &text) const;
     // The Enter key moves to the next field, as in the other edits of a form, instead of being left
     // to the box.

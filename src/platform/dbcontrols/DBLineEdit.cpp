@@ -22,7 +22,7 @@ TDBLineEdit::TDBLineEdit(QWidget *parent) : QLineEdit(parent), m_link(this)
 void TDBLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (m_link.LeftBy(*event))
         m_link.UpdateRecordOnFocusOut();
 }
 

@@ -8,10 +8,29 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+// The Windows version stores and expects CR LF between lines; a remark stored with LF alone reads
+// the same.
+QString gespeichert(const QString &shown)
+{
+    QString text = shown;
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString angezeigt(const QString &stored)
+{
+    QString text = stored;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
 TDBMemo::TDBMemo(QWidget *parent) : QPlainTextEdit(parent), m_link(this)
 {
     m_link.OnDataChange = [this] { ShowField(); };
-    m_link.OnUpdateData = [this] { m_link.Field()->SetText(toPlainText()); };
+    m_link.OnUpdateData = [this] { m_link.Field()->SetText(gespeichert(toPlainText())); };
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         RunGuarded([&] { ContentsChanged(position, removed, added); });
     });
@@ -21,7 +40,7 @@ TDBMemo::TDBMemo(QWidget *parent) : QPlainTextEdit(parent), m_link(this)
 void TDBMemo::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (m_link.LeftBy(*event))
         m_link.UpdateRecordOnFocusOut();
 }
 
@@ -30,7 +49,7 @@ void TDBMemo::ShowField()
     const TDataField *field = m_link.Field();
     setReadOnly(!m_link.CanModify());
     m_showing = true;
-    m_text = field ? field->Text() : QString();
+    m_text = field ? angezeigt(field->Text()) : QString();
     setPlainText(m_text);
     m_showing = false;
 }
@@ -43,7 +62,7 @@ void TDBMemo::ContentsChanged(int position, int, int added)
         return;
     const TDataField *field = m_link.Field();
     const int end = position + added;
-    const qsizetype from = TTextLimit::CutFrom(toPlainText(), position, end, field ? field->Size() : 0);
+    const qsizetype from = TTextLimit::CutFrom(toPlainText(), position, end, field ? field->Size() : 0, true);
     if (from < end) {
         QTextCursor cursor(document());
         cursor.setPosition(int(from));

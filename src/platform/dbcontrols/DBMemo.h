@@ -8,7 +8,8 @@ class TDataField;
 class TDataSource;
 
 // A multi-line edit bound to a text field; takes no more characters than the column holds and
-// writes its text into the field when it loses the focus or the row is posted.
+// writes its text into the field when it loses the focus or the row is posted. Lines are stored
+// with CR LF between them, as the column counts them; LF alone is read as well.
 class TDBMemo : public QPlainTextEdit {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/Dataset.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
@@ -101,6 +103,16 @@ void TFieldDataLink::UpdateRecordOnFocusOut()
             ShowError(error);
         });
     }
+}
+
+bool TFieldDataLink::LeftBy(const QFocusEvent &event) const
+{
+    if (event.reason() == Qt::PopupFocusReason)
+        return false;
+    if (event.reason() != Qt::ActiveWindowFocusReason)
+        return true;
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == m_control->window() || !active->isModal();
 }
 
 // Keeps the typed text while the data set is being put into edit state for it.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QFocusEvent;
 class QWidget;
 class TDataField;
 
@@ -37,6 +38,10 @@ public:
     // The same when the focus leaves the control: a refused text is reported from the event loop,
     // after the focus has gone back to the control.
     void UpdateRecordOnFocusOut();
+    // Whether the control's losing the focus leaves it. A popup of its own does not, nor does a
+    // modal box coming up over its window: the text stays typed, so that a box about a refused text
+    // does not make the control refuse it again.
+    bool LeftBy(const QFocusEvent &event) const;
     // Shows the field's value again and forgets typed text.
     void Reset();
 

@@ -15,15 +15,17 @@ qsizetype TTextLimit::Length(const QString &text)
     return std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isLowSurrogate(); });
 }
 
-qsizetype TTextLimit::CutFrom(const QString &text, qsizetype start, qsizetype end, int limit)
+qsizetype TTextLimit::CutFrom(const QString &text, qsizetype start, qsizetype end, int limit,
+                              bool storedWithCrLf)
 {
-    qsizetype excess = limit > 0 ? Length(text) - limit : 0;
+    const qsizetype lineFeeds = storedWithCrLf ? text.count(QLatin1Char('\n')) : 0;
+    qsizetype excess = limit > 0 ? Length(text) + lineFeeds - limit : 0;
     qsizetype from = end;
     while (excess > 0 && from > start) {
         --from;
         if (text[from].isLowSurrogate() && from > start && text[from - 1].isHighSurrogate())
             --from;
-        --excess;
+        excess -= storedWithCrLf && text[from] == QLatin1Char('\n') ? 2 : 1;
     }
     return from;
 }

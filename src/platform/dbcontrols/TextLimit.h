@@ -23,8 +23,10 @@ public:
     // The length the database counts.
     static qsizetype Length(const QString &text);
     // Where to cut text that came in between start and end so that the text keeps to the limit;
-    // end when nothing needs to go. Never splits a character.
-    static qsizetype CutFrom(const QString &text, qsizetype start, qsizetype end, int limit);
+    // end when nothing needs to go. Never splits a character. A text stored with CR LF line breaks
+    // counts each line feed twice.
+    static qsizetype CutFrom(const QString &text, qsizetype start, qsizetype end, int limit,
+                             bool storedWithCrLf = false);
 
 private:
     int m_limit = 0;
