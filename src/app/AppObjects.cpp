@@ -63,6 +63,9 @@ TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
     f.Dlg_KundenSuche->SetKundenEdit(f.Dlg_KundenEdit);
     f.Dlg_KundenSuche->SetKundenliste(f.Dlg_Kundenliste);
     f.Dlg_KundenSuche->SetNeuerKundeOffen([kundenEdit = f.Dlg_KundenEdit] { return kundenEdit->neuerkunde; });
+    // The main window shows the company's data in use, also when their file could not be written.
+    QObject::connect(f.Dlg_MandantEdit, &TDlg_MandantEdit::MandantGeaendert, f.FRM_Main,
+                     &TFRM_Main::Show_Mandant);
 }
 
 TAppObjects::~TAppObjects()

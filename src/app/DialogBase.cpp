@@ -50,8 +50,9 @@ void TDialogBase::FormCreate(const Placement &placement)
     const TAppEnvironment &env = AppEnvironment();
     const QString file = env.AppDataPath() + env.Get_MandantDirname(Mandant().MandantData.MandantNummer) +
                          placement.iniFileName;
-    // The dialog keeps its designed place when its section is malformed; that is reported once.
-    if (!RunGuarded([&] { m_placement = std::make_unique<TINIWindowsObject>(file, placement.section); }))
+    // The dialog keeps its designed place when its section is malformed or its file cannot be read;
+    // a file that several dialogs share is reported once.
+    if (!RunGuardedOnce([&] { m_placement = std::make_unique<TINIWindowsObject>(file, placement.section); }))
         return;
     ApplyPlacement(*m_placement);
 }

@@ -27,6 +27,8 @@
 #include "masterlists/MasterLists.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Dlg_NummernkreisEdit.h"
+#include "orders/Nummernkreis.h"
+#include "orders/NummernkreisFile.h"
 #include "platform/EnterKeyFilter.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
@@ -352,15 +354,22 @@ void TFRM_Main::FormCreate()
     melvoris_proginit = true;
     AppOnMessage = new EnterKeyFilter(this);
     qApp->installEventFilter(AppOnMessage);
-    // The start-up ends at a failing step; the program runs on with what was done.
-    RunGuarded([this] {
+    // Without the folders or the main INI, which names the company, the start-up ends there and the
+    // program runs on with what was done. A company, number range or print settings file that cannot
+    // be read is reported and passed by, so that the database is opened all the same; what needs
+    // the file refuses later with its reason.
+    const bool mandantBekannt = RunGuardedOnce([this] {
         TStartup::CheckAppPath();
         ReadMainPlacement();
         m_mandantnummer = TStartup::ReadMainINI();
-        TStartup::LoadMandant(m_mandantnummer);
-        Show_Mandant();
-        TStartup::LoadNummernkreis(m_mandantnummer);
-        TStartup::LoadDruckvorschau(m_mandantnummer);
+    });
+    if (!mandantBekannt)
+        return;
+    RunGuardedOnce([this] { TStartup::LoadMandant(m_mandantnummer); });
+    Show_Mandant();
+    RunGuardedOnce([this] { TStartup::LoadNummernkreis(m_mandantnummer); });
+    RunGuardedOnce([this] { TStartup::LoadDruckvorschau(m_mandantnummer); });
+    RunGuardedOnce([this] {
         TStartup::LoadMasterLists(m_mandantnummer);
         OpenDatabase();
     });
@@ -422,7 +431,8 @@ void TFRM_Main::ReopenWindows()
         {Forms().Dlg_Kundenliste, env.Get_KundenINIDateiname(), QStringLiteral("SettingsKundenList")},
         {Forms().Dlg_AuftragEdit, env.Get_AuftragINIDateiname(), QStringLiteral("SettingsAuftragEdit")},
     };
-    RunGuarded([&] {
+    // A placement file that cannot be read was reported when its windows were made.
+    RunGuardedOnce([&] {
         for (const Reopen &window : windows) {
             const TINIWindowsObject placement(folder + window.file, window.section);
             if (!window.dialog || placement.Get_status() != 1)
@@ -563,8 +573,11 @@ void TFRM_Main::BTN_NeuerKundeClick()
     showModeless(kundenEdit);
 }
 
+// The dialog shows and writes the company's data: refused while its file cannot be read.
 void TFRM_Main::BTN_StammdatenClick()
 {
+    Mandant().Check_Gelesen();
+    Show_Mandant();
     showModal(Forms().Dlg_MandantEdit);
     Show_Mandant();
 }
@@ -654,8 +667,10 @@ void TFRM_Main::SUB_PersonalisierungClick()
     BTN_PersonalisierungClick();
 }
 
+// The dialog shows and writes the number ranges: refused while their file cannot be read.
 void TFRM_Main::SUB_NummernkreiseClick()
 {
+    TNummernkreisFile::Check_Gelesen(Nummernkreis());
     showModal(Forms().Dlg_NummernkreisEdit);
 }
 

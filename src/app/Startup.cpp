@@ -3,12 +3,11 @@
 #include "config/AppEnvironment.h"
 #include "config/INIDruckvorschauObject.h"
 #include "config/INIMainObject.h"
-#include "config/INIMandantObject.h"
-#include "config/ININummernkreisObject.h"
 #include "config/Mandant.h"
 #include "data/Daba.h"
 #include "masterlists/MasterLists.h"
 #include "orders/Nummernkreis.h"
+#include "orders/NummernkreisFile.h"
 #include "print/DruckvorschauKonfig.h"
 
 void TStartup::CheckAppPath()
@@ -36,18 +35,12 @@ uint8_t TStartup::PrepareFolders()
 void TStartup::LoadMandant(uint8_t mandantnr)
 {
     const TAppEnvironment &env = AppEnvironment();
-    const TINIMandantObject MandantINIObject(env.AppDataPath() + env.Get_MandantINIDateiname(), mandantnr);
-    Mandant().MandantData = MandantINIObject.MandantData;
-    Mandant().MandantData.MandantNummer = mandantnr;
+    Mandant().Laden(env.AppDataPath() + env.Get_MandantINIDateiname(), mandantnr);
 }
 
 void TStartup::LoadNummernkreis(uint8_t mandantnr)
 {
-    const TAppEnvironment &env = AppEnvironment();
-    const TININummernkreisObject NummernkreisINIObject(env.Get_Datenbankpfad(mandantnr) +
-                                                       env.Get_NummernkreisINIDateiname());
-    Nummernkreis().Set_Kundennummer(NummernkreisINIObject.NummernkreisData.Kundennummer);
-    Nummernkreis().Set_Auftragsnummer(NummernkreisINIObject.NummernkreisData.Auftragsnummer);
+    TNummernkreisFile::Laden(Nummernkreis(), mandantnr);
 }
 
 void TStartup::LoadDruckvorschau(uint8_t mandantnr)

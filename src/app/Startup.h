@@ -5,7 +5,8 @@
 struct TDabaZugang;
 
 // The steps of the start-up that need no window, shared by the main window and tarvix-cli.
-// Each raises ConvertError for a malformed number in its INI file.
+// Each raises ConvertError for a malformed number in its INI file and FileError for a file that
+// cannot be read; the company and the number ranges then count as unread (Check_Gelesen).
 class TStartup {
 public:
     // Folders and seed files.

@@ -58,6 +58,7 @@ void TDlg_MandantEdit::BTN_MandantSpeichernClick()
     const auto fields = edits();
     for (size_t i = 0; i < fields.size(); ++i)
         data.*kFields[i] = fields[i]->text();
+    emit MandantGeaendert();
 
     const TAppEnvironment &env = AppEnvironment();
     TINIMandantObject MandantINIObject(env.AppDataPath() + env.Get_MandantINIDateiname(), Mandantennummer);

@@ -26,6 +26,11 @@ public:
     // The company number taken when the dialog was shown; the save writes to this number.
     uint8_t Mandantennummer = 1;
 
+signals:
+    // The save has put the edits into the company's data, before writing its file: whatever becomes
+    // of the file, the data in use are the new ones.
+    void MandantGeaendert();
+
 protected:
     void FormShow() override;
 

@@ -33,6 +33,16 @@ struct TMandantData {
 class TMandant {
 public:
     TMandantData MandantData;
+
+    // Takes company `mandantnr` from the company INI file. When the file cannot be read, the company
+    // keeps its number with empty texts and counts as unread, and the error is raised.
+    void Laden(const QString &dateiname, uint8_t mandantnr);
+    // For what needs the company's data (its dialog, the order sheet): reads the file again when it
+    // could not be read, and raises its error while it still cannot.
+    void Check_Gelesen();
+
+private:
+    QString m_ungelesen; // the company INI file that could not be read; empty once it was
 };
 
 // The process-wide company, created on first use with number 1 and empty texts.

@@ -2,6 +2,7 @@
 
 #include "app/Meldung.h"
 #include "config/AppEnvironment.h"
+#include "config/Mandant.h"
 #include "data/Daba.h"
 #include "masterlists/MasterLists.h"
 #include "orders/AuftragSatz.h"
@@ -410,6 +411,8 @@ void TDlg_AuftragEdit::BTN_DruckenClick()
     }
     if (!QRCode || !Druckvorschau)
         throw AppError(QStringLiteral("Die Druckvorschau ist nicht angelegt."));
+    // The sheet carries the company's letterhead: refused while the company file cannot be read.
+    Mandant().Check_Gelesen();
     QRCode->QRCode_Text = Make_BrillenpassText();
     QRCode->Make_QRCode(Druckvorschau->QRCodeBitmap);
     Druckvorschau->Auswahl_Vorbereiten();

@@ -1,6 +1,7 @@
 #include "FreeNumbers.h"
 
 #include "Nummernkreis.h"
+#include "NummernkreisFile.h"
 #include "platform/AppError.h"
 #include "platform/dataset/Connection.h"
 #include "platform/dataset/Dataset.h"
@@ -63,10 +64,12 @@ int TFreeNumbers::Auftragsnummer(TConnection &connection, int start)
 
 void TFreeNumbers::Check_NextKundennummer(TNummernkreis &nummernkreis, const TDataset &kunden)
 {
+    TNummernkreisFile::Check_Gelesen(nummernkreis);
     nummernkreis.Set_Kundennummer(Kundennummer(kunden, nummernkreis.Get_Kundennummer()));
 }
 
 void TFreeNumbers::Check_NextAuftragsnummer(TNummernkreis &nummernkreis, TConnection &connection)
 {
+    TNummernkreisFile::Check_Gelesen(nummernkreis);
     nummernkreis.Set_Auftragsnummer(Auftragsnummer(connection, nummernkreis.Get_Auftragsnummer()));
 }

@@ -19,7 +19,8 @@ public:
     // connection's transaction, so orders posted but not yet committed count as used.
     static int Auftragsnummer(TConnection &connection, int start);
 
-    // Leave the range at the number the next new customer or order gets.
+    // Leave the range at the number the next new customer or order gets. Refused (the file's error)
+    // while the number range file cannot be read.
     static void Check_NextKundennummer(TNummernkreis &nummernkreis, const TDataset &kunden);
     static void Check_NextAuftragsnummer(TNummernkreis &nummernkreis, TConnection &connection);
 

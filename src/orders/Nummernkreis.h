@@ -2,6 +2,8 @@
 
 #include "config/NummernkreisData.h"
 
+#include <QString>
+
 // The next customer and order numbers to give, and three further ranges that nothing takes yet.
 // The callers read and write the number range file; this object only holds the numbers.
 class TNummernkreis {
@@ -23,6 +25,9 @@ public:
     void Set_Next_HW_Artikelnummer() { ++Data.HW_Artikelnummer; }
 
     TNummernkreisData Data;
+    // The number range file that could not be read; empty once it was. While it is set, no number is
+    // given from the ranges (TNummernkreisFile::Check_Gelesen).
+    QString Ungelesen;
 };
 
 // The process-wide number ranges, created on first use with every range at 1.

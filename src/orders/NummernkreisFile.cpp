@@ -4,6 +4,7 @@
 #include "config/AppEnvironment.h"
 #include "config/ININummernkreisObject.h"
 #include "config/Mandant.h"
+#include "platform/AppError.h"
 
 QString TNummernkreisFile::Dateiname(uint8_t mandantnr)
 {
@@ -14,6 +15,30 @@ QString TNummernkreisFile::Dateiname(uint8_t mandantnr)
 QString TNummernkreisFile::Dateiname()
 {
     return Dateiname(Mandant().MandantData.MandantNummer);
+}
+
+void TNummernkreisFile::Laden(TNummernkreis &nummernkreis, uint8_t mandantnr)
+{
+    LadenAus(nummernkreis, Dateiname(mandantnr));
+}
+
+void TNummernkreisFile::Check_Gelesen(TNummernkreis &nummernkreis)
+{
+    if (!nummernkreis.Ungelesen.isEmpty())
+        LadenAus(nummernkreis, nummernkreis.Ungelesen);
+}
+
+void TNummernkreisFile::LadenAus(TNummernkreis &nummernkreis, const QString &dateiname)
+{
+    try {
+        const TININummernkreisObject NummernkreisINIObject(dateiname);
+        nummernkreis.Set_Kundennummer(NummernkreisINIObject.NummernkreisData.Kundennummer);
+        nummernkreis.Set_Auftragsnummer(NummernkreisINIObject.NummernkreisData.Auftragsnummer);
+    } catch (const AppError &) {
+        nummernkreis.Ungelesen = dateiname;
+        throw;
+    }
+    nummernkreis.Ungelesen.clear();
 }
 
 void TNummernkreisFile::KundennummerVerbraucht(TNummernkreis &nummernkreis)

@@ -20,10 +20,21 @@ public:
     // Of the current company.
     static QString Dateiname();
 
+    // Takes the next customer and order numbers from the file of company `mandantnr`; the three other
+    // ranges are not taken over. When the file cannot be read or holds no number where one belongs,
+    // the ranges count as unread and the error is raised.
+    static void Laden(TNummernkreis &nummernkreis, uint8_t mandantnr);
+    // Before a number is given: reads the file again when it could not be read, and raises its error
+    // while it still cannot, so that no number comes from ranges that were never read.
+    static void Check_Gelesen(TNummernkreis &nummernkreis);
+
     // After a new customer or order has been saved: advance the range past the number used and write it.
     static void KundennummerVerbraucht(TNummernkreis &nummernkreis);
     static void AuftragsnummerVerbraucht(TNummernkreis &nummernkreis);
 
     // Writes the named ranges' values from memory; raises FileError or ConvertError.
     static void Write(const TNummernkreis &nummernkreis, std::initializer_list<Range> ranges);
+
+private:
+    static void LadenAus(TNummernkreis &nummernkreis, const QString &dateiname);
 };

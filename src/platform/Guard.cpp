@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/MessageBox.h"
 
+#include <QSet>
 #include <QString>
 
 bool RunGuarded(const std::function<void()> &handler) noexcept
@@ -14,6 +15,25 @@ bool RunGuarded(const std::function<void()> &handler) noexcept
         ShowError(error);
     } catch (...) {
         ShowError(AppError(QStringLiteral("Unbekannter Fehler")));
+    }
+    return false;
+}
+
+bool RunGuardedOnce(const std::function<void()> &handler) noexcept
+{
+    // The text names the file and why it cannot be read.
+    static QSet<QString> reported;
+    try {
+        handler();
+        return true;
+    } catch (const FileError &error) {
+        if (!reported.contains(error.text())) {
+            reported.insert(error.text());
+            ShowError(error);
+        }
+    } catch (...) {
+        // Any other error is shown as always: the guard takes it over, rethrown.
+        return RunGuarded([] { throw; });
     }
     return false;
 }

@@ -12,6 +12,10 @@
 // Runs the handler; returns false when it raised (the error box has then been shown).
 bool RunGuarded(const std::function<void()> &handler) noexcept;
 
+// The same for a step that reads settings while the program starts and makes its windows: a file
+// that cannot be read is reported the first time only, not by every window or step that reads it.
+bool RunGuardedOnce(const std::function<void()> &handler) noexcept;
+
 // Shows an error in the error box "Tarvix". Never raises.
 void ShowError(const std::exception &error) noexcept;
 

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -233,6 +234,31 @@ private Q_SLOTS:
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text, QStringLiteral("'12x' ist kein gültiger Integerwert"));
         QVERIFY(Forms().Dlg_Info->placement() == nullptr);
+    }
+
+    // A save whose file cannot be written is reported; the company's data in use are the new ones all
+    // the same, and the main window shows their name at once.
+    void failedCompanySaveShowsTheNameInUse()
+    {
+        TempHome home;
+        const QString path = home.userFolder() + "MELVORIS_MANDVERW.INI";
+        TempHome::writeFile(path, "[Mandant1]\r\nFMA=Optik Alt\r\n");
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        QCOMPARE(Forms().FRM_Main->LBL_Mandant->text(), QStringLiteral("Optik Alt"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        TDlg_MandantEdit *dialog = Forms().Dlg_MandantEdit;
+        dialog->show();
+        edit(dialog, "ED_Firma")->setText(QStringLiteral("Optik Neu"));
+        {
+            const OrdinaryUserAccess ordinaryUser;
+            QTest::mouseClick(dialog->findChild<FlatButton *>("BTN_MandantSpeichern"), Qt::LeftButton);
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown[0].text.contains("MELVORIS_MANDVERW.INI"), qPrintable(boxes.shown[0].text));
+        QCOMPARE(Mandant().MandantData.Firma, QStringLiteral("Optik Neu"));
+        QCOMPARE(Forms().FRM_Main->LBL_Mandant->text(), QStringLiteral("Optik Neu"));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void companyDialogSavesOnlyItsSection()

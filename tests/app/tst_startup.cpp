@@ -176,6 +176,72 @@ private Q_SLOTS:
         QVERIFY(Forms().Dlg_Personalisierung);
     }
 
+    // A settings file that cannot be read (a folder in its place stops root as well) is reported once,
+    // by name, however many windows read it; the database is opened all the same and the main window
+    // works. What needs the company INI or the number range file is refused with the file's reason
+    // until the file can be read again.
+    void unreadableSettingsFileAtTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("company INI") << "MELVORIS_MANDVERW.INI";
+        QTest::newRow("number range file") << "MELVORIS_NUMKVERW.INI";
+        QTest::newRow("placement file of three windows") << "MELVORIS_KUNDVERW.INI";
+    }
+
+    void unreadableSettingsFileAtTheStart()
+    {
+        QFETCH(QString, file);
+        TempHome home;
+        TDabaInstaller::CreateDatabase(home.dataRoot() + "M1/MELVORIS3.FDB");
+        const bool company = file == "MELVORIS_MANDVERW.INI";
+        const bool numbers = file == "MELVORIS_NUMKVERW.INI";
+        const QString path = company   ? home.userFolder() + file
+                             : numbers ? home.dataRoot() + "M1/" + file
+                                       : home.userFolder() + "M1/" + file;
+        QVERIFY(QDir().mkpath(path));
+        const QString reason =
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: an dieser Stelle steht ein "
+                           "Ordner")
+                .arg(path);
+        MessageBox::Recorder boxes;
+        TAppObjects objects;
+        TFRM_Main *main = Forms().FRM_Main;
+        main->show();
+        QTRY_VERIFY(!main->melvoris_proginit);
+        QCOMPARE(ShownTexts(boxes), QStringList{reason});
+        QVERIFY(Daba().kunden_query.Active());
+        QVERIFY(Daba().auftrag_query.Active());
+        QCOMPARE(main->LBL_Mandant->text(), company ? QString() : QStringLiteral("Musterfirma"));
+        main->BTN_Kundenliste->click();
+        QVERIFY(Forms().Dlg_Kundenliste->isVisible());
+
+        main->BTN_NeuerKunde->click();
+        QCOMPARE(Forms().Dlg_KundenEdit->isVisible(), !numbers);
+        if (company) {
+            main->BTN_Stammdaten->click();
+            QVERIFY(!Forms().Dlg_MandantEdit->isVisible());
+        }
+        QCOMPARE(ShownTexts(boxes),
+                 (QStringList{reason} + (company || numbers ? QStringList{reason} : QStringList())));
+        if (!company && !numbers)
+            return;
+
+        // Once the file can be read, its data are taken and nothing is refused.
+        QVERIFY(QDir().rmdir(path));
+        TempHome::writeFile(path, company ? "[Mandant1]\r\nFMA=Optik Neu\r\n"
+                                          : "[NummernkreisKonfig]\r\nNextKundennr=17\r\n");
+        if (company) {
+            QTimer::singleShot(0, Forms().Dlg_MandantEdit, [] { Forms().Dlg_MandantEdit->close(); });
+            main->BTN_Stammdaten->click();
+            QCOMPARE(main->LBL_Mandant->text(), QStringLiteral("Optik Neu"));
+        } else {
+            main->BTN_NeuerKunde->click();
+            QVERIFY(Forms().Dlg_KundenEdit->isVisible());
+            QCOMPARE(Daba().kunden_queryKNR->AsInteger(), 17);
+        }
+        QCOMPARE(boxes.shown.size(), 2);
+    }
+
     void companyLabelFallsBackAndStaysRightAligned_data()
     {
         QTest::addColumn<QString>("firma");
