@@ -34,8 +34,12 @@ void TNummernkreisFile::LadenAus(TNummernkreis &nummernkreis, const QString &dat
         const TININummernkreisObject NummernkreisINIObject(dateiname);
         nummernkreis.Set_Kundennummer(NummernkreisINIObject.NummernkreisData.Kundennummer);
         nummernkreis.Set_Auftragsnummer(NummernkreisINIObject.NummernkreisData.Auftragsnummer);
-    } catch (const AppError &) {
+    } catch (const AppError &error) {
         nummernkreis.Ungelesen = dateiname;
+        // A malformed number names no file; refused later, the text must tell where the fault lies.
+        if (dynamic_cast<const ConvertError *>(&error))
+            throw ConvertError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2")
+                                   .arg(dateiname, error.text()));
         throw;
     }
     nummernkreis.Ungelesen.clear();

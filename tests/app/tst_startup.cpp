@@ -13,6 +13,7 @@
 #include "masterlists/MasterLists.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
+#include "platform/AppError.h"
 #include "platform/FlatButton.h"
 #include "platform/GradientPanel.h"
 #include "platform/MessageBox.h"
@@ -220,6 +221,8 @@ private Q_SLOTS:
         if (company) {
             main->BTN_Stammdaten->click();
             QVERIFY(!Forms().Dlg_MandantEdit->isVisible());
+            // The order sheet carries the letterhead.
+            QVERIFY_THROWS_EXCEPTION(FileError, Forms().Dlg_AuftragEdit->BTN_DruckenClick());
         }
         QCOMPARE(ShownTexts(boxes),
                  (QStringList{reason} + (company || numbers ? QStringList{reason} : QStringList())));

@@ -1,6 +1,7 @@
 // Advancing a range after a save writes that one key; the file keeps everything else.
 #include "orders/Nummernkreis.h"
 #include "orders/NummernkreisFile.h"
+#include "platform/AppError.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -62,6 +63,46 @@ private slots:
         QVERIFY2(text.contains("NextKundennr=1") && text.contains("NextAuftragsnr=6") &&
                      text.contains("NextHWArtikelnr=1"),
                  qPrintable(text));
+    }
+
+    // A file that cannot be read, or holds no number where one belongs, leaves the ranges unread:
+    // every later check refuses with the file's name until the file reads, then takes its numbers.
+    void unreadFileRefusesUntilItReads_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder in its place") << true;
+        QTest::newRow("malformed number") << false;
+    }
+    void unreadFileRefusesUntilItReads()
+    {
+        QFETCH(bool, folder);
+        TempHome home;
+        const QString file = TNummernkreisFile::Dateiname(1);
+        if (folder)
+            QVERIFY(QDir().mkpath(file));
+        else
+            TempHome::writeFile(file, "[NummernkreisKonfig]\r\nNextKundennr=7x\r\n");
+        TNummernkreis &nummernkreis = Nummernkreis();
+        const QString reason =
+            folder ? "an dieser Stelle steht ein Ordner" : "'7x' ist kein gültiger Integerwert";
+        const QString text =
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(file, reason);
+        for (int i = 0; i < 2; ++i) {
+            try {
+                i == 0 ? TNummernkreisFile::Laden(nummernkreis, 1)
+                       : TNummernkreisFile::Check_Gelesen(nummernkreis);
+                QFAIL("no error");
+            } catch (const AppError &error) {
+                QCOMPARE(error.text(), text);
+            }
+        }
+        if (folder)
+            QVERIFY(QDir().rmdir(file));
+        TempHome::writeFile(file, kBefore);
+        TNummernkreisFile::Check_Gelesen(nummernkreis);
+        QCOMPARE(nummernkreis.Get_Kundennummer(), 7);
+        QCOMPARE(nummernkreis.Get_Auftragsnummer(), 70);
+        QVERIFY(nummernkreis.Ungelesen.isEmpty());
     }
 };
 
