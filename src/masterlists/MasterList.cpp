@@ -20,6 +20,7 @@ void TMasterList::load()
         items.append(line.text);
     m_items = items;
     m_encoding = content->encoding;
+    m_tail = content->tail;
 }
 
 void TMasterList::save() const
@@ -29,8 +30,8 @@ void TMasterList::save() const
         throw FileError(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden und wird deshalb nicht "
                                        "überschrieben.")
                             .arg(m_fileName));
-    QString text;
+    TextFile::Content content{QString(), m_encoding, m_tail};
     for (const QString &item : m_items)
-        text += item + QStringLiteral("\r\n");
-    TextFile::write(m_fileName, text, m_encoding);
+        content.text += item + QStringLiteral("\r\n");
+    TextFile::write(m_fileName, content);
 }

@@ -28,5 +28,6 @@ private:
     QString m_fileName;
     QStringList m_items;
     TextEncoding m_encoding = TextEncoding::Windows1252;
+    QByteArray m_tail; // bytes after the last whole character, kept at the end
     bool m_unreadable = false;
 };

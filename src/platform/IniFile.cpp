@@ -9,6 +9,7 @@ IniFile::IniFile(const QString &fileName) : m_fileName(fileName)
     if (!content)
         return;
     m_encoding = content->encoding;
+    m_tail = content->tail;
 
     m_lines = TextFile::splitLines(content->text);
     for (const Line &line : m_lines) {
@@ -153,8 +154,8 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
 
 void IniFile::save() const
 {
-    QString text;
+    TextFile::Content content{QString(), m_encoding, m_tail};
     for (const Line &line : m_lines)
-        text += line.text + line.eol;
-    TextFile::write(m_fileName, text, m_encoding);
+        content.text += line.text + line.eol;
+    TextFile::write(m_fileName, content);
 }

@@ -43,6 +43,7 @@ private:
 
     QString m_fileName;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    QByteArray m_tail; // bytes after the last whole character, kept at the end
     QString m_newLine = QStringLiteral("\r\n");
     std::vector<Line> m_lines;
 };

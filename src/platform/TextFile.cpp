@@ -4,8 +4,11 @@
 #include "platform/FileErrorText.h"
 #include "platform/FileWrite.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <cerrno>
 
 namespace TextFile {
@@ -36,6 +39,46 @@ namespace {
     throw FileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(fileName, reason));
 }
 
+// The encoding each file was last written in by this process, with a digest of the bytes written.
+class WrittenEncodings {
+public:
+    std::optional<TextEncoding> lookUp(const QString &fileName, const QByteArray &bytes)
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto found = m_files.constFind(key(fileName));
+        if (found == m_files.cend() || found->digest != digest(bytes))
+            return std::nullopt;
+        return found->encoding;
+    }
+
+    void remember(const QString &fileName, const QByteArray &bytes, TextEncoding encoding)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_files.insert(key(fileName), Entry{digest(bytes), encoding});
+    }
+
+private:
+    struct Entry {
+        QByteArray digest;
+        TextEncoding encoding;
+    };
+
+    static QString key(const QString &fileName) { return QFileInfo(fileName).absoluteFilePath(); }
+    static QByteArray digest(const QByteArray &bytes)
+    {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    }
+
+    QMutex m_mutex;
+    QHash<QString, Entry> m_files;
+};
+
+WrittenEncodings &writtenEncodings()
+{
+    static WrittenEncodings instance;
+    return instance;
+}
+
 } // namespace
 
 std::optional<Content> read(const QString &fileName)
@@ -52,15 +95,20 @@ std::optional<Content> read(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throwReadError(fileName, FileErrorText::fromDevice(file));
-    const TextEncoding encoding = TextFileCodec::detect(bytes);
-    return Content{TextFileCodec::decode(bytes, encoding), encoding};
+    Content content;
+    content.encoding = writtenEncodings().lookUp(fileName, bytes).value_or(TextFileCodec::detect(bytes));
+    content.text = TextFileCodec::decode(bytes, content.encoding, &content.tail);
+    return content;
 }
 
-void write(const QString &fileName, const QString &text, TextEncoding encoding)
+void write(const QString &fileName, const Content &content)
 {
-    if (!TextFileCodec::canEncode(text, encoding))
+    TextEncoding encoding = content.encoding;
+    if (!TextFileCodec::canEncode(content.text, encoding))
         encoding = TextEncoding::Utf8;
-    WriteWholeFile(fileName, TextFileCodec::encode(text, encoding));
+    const QByteArray bytes = TextFileCodec::encode(content.text, encoding, content.tail);
+    WriteWholeFile(fileName, bytes);
+    writtenEncodings().remember(fileName, bytes, encoding);
 }
 
 } // namespace TextFile

@@ -12,7 +12,8 @@ namespace TextFile {
 
 struct Content {
     QString text;
-    TextEncoding encoding;
+    TextEncoding encoding = TextEncoding::Utf8;
+    QByteArray tail; // bytes past the last whole character, written back after the text
 };
 
 struct Line {
@@ -24,11 +25,13 @@ struct Line {
 std::vector<Line> splitLines(const QString &text);
 
 // The file's text, or nothing when it is missing. Raises FileError when the file exists but cannot
-// be read: taken as empty, it would be replaced by the next write.
+// be read: taken as empty, it would be replaced by the next write. A file that still holds what this
+// process last wrote into it is read in the encoding it was written in, not guessed anew: a
+// Windows-1252 file whose only invalid UTF-8 was just replaced must not turn UTF-8.
 std::optional<Content> read(const QString &fileName);
 
-// Writes the text in the encoding; a text the encoding cannot hold is written as UTF-8 instead of
-// being lost. Raises FileError when the file cannot be written. Creates no folders.
-void write(const QString &fileName, const QString &text, TextEncoding encoding);
+// Writes the text in its encoding, the tail after it; a text the encoding cannot hold is written as
+// UTF-8 instead of being lost. Raises FileError when the file cannot be written. Creates no folders.
+void write(const QString &fileName, const Content &content);
 
 } // namespace TextFile

@@ -31,6 +31,26 @@ private Q_SLOTS:
             << QByteArray(" A \r\n") << QStringList{" A "} << QByteArray(" A \r\n");
         QTest::newRow("utf-8 mark kept") << QByteArray("\xEF\xBB\xBF\xC3\x9F\r\n") << QStringList{"ß"}
                                          << QByteArray("\xEF\xBB\xBF\xC3\x9F\r\n");
+        // A list a Windows editor saved with a mark and then appended to in Windows-1252.
+        const QByteArray mixed = "\xEF\xBB\xBFZei\xC3\x9F\r\nM\xFCller\r\n";
+        QTest::newRow("8-bit bytes after a utf-8 mark kept")
+            << mixed << QStringList{"Zeiß", QStringLiteral("M") + QChar(0xDCFC) + QStringLiteral("ller")}
+            << mixed;
+        QTest::newRow("lone 8-bit byte after a utf-8 mark kept")
+            << QByteArray("\xEF\xBB\xBF\xAC\r\n") << QStringList{QString(QChar(0xDCAC))}
+            << QByteArray("\xEF\xBB\xBF\xAC\r\n");
+        QTest::newRow("U+FEFF after the utf-8 mark kept") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                        "A\r\n")
+                                                          << QStringList{QChar(0xFEFF) + QStringLiteral("A")}
+                                                          << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                        "A\r\n");
+        QTest::newRow("utf-16, odd last byte kept") << QByteArray("\xFF\xFE"
+                                                                  "A\0\r\0\n\0\x42",
+                                                                  9)
+                                                    << QStringList{"A"}
+                                                    << QByteArray("\xFF\xFE"
+                                                                  "A\0\r\0\n\0\x42",
+                                                                  9);
         QTest::newRow("8-bit umlauts kept")
             << QByteArray("M\xFCller\r\n") << QStringList{"Müller"} << QByteArray("M\xFCller\r\n");
     }
@@ -46,6 +66,26 @@ private Q_SLOTS:
         QCOMPARE(list.items(), items);
         list.save();
         QCOMPARE(TempHome::readFile(file()), saved);
+    }
+
+    // Entries nobody changed keep their bytes when others are changed, also where the rest of a
+    // Windows-1252 file then happens to be valid UTF-8.
+    void listKeepsItsEncodingAcrossAnEdit()
+    {
+        TempHome::writeFile(file(), "M\xFCller\r\nWei\xDF\x93\r\n");
+        TMasterList list(file());
+        list.load();
+        list.replace({"Mueller", list.items().at(1)});
+        list.save();
+        QCOMPARE(TempHome::readFile(file()), QByteArray("Mueller\r\nWei\xDF\x93\r\n"));
+        list.load();
+        QCOMPARE(list.items(), (QStringList{"Mueller", "Weiß“"}));
+
+        TempHome::writeFile(file(), "\xEF\xBB\xBFZei\xC3\x9F\r\nM\xFCller\r\n");
+        list.load();
+        list.append("Neu");
+        list.save();
+        QCOMPARE(TempHome::readFile(file()), QByteArray("\xEF\xBB\xBFZei\xC3\x9F\r\nM\xFCller\r\nNeu\r\n"));
     }
 
     void copiesAreIndependent()

@@ -172,6 +172,60 @@ private Q_SLOTS:
         QCOMPARE(TempHome::readFile(file()), expected);
     }
 
+    // Bytes that are no text of the file's encoding are written back as they were read.
+    void bytesNotUnderstoodAreWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("utf-8 mark, then an 8-bit byte")
+            << QByteArray("\xEF\xBB\xBF\xFF") << QByteArray("\xEF\xBB\xBF\xFF\r\n[A]\r\nx=2\r\n");
+        QTest::newRow("utf-8 mark, then Windows-1252")
+            << QByteArray("\xEF\xBB\xBF[A]\r\nk=M\xFCller\r\n")
+            << QByteArray("\xEF\xBB\xBF[A]\r\nk=M\xFCller\r\nx=2\r\n");
+        QTest::newRow("U+FEFF after the utf-8 mark")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\r\n[A]\r\n")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\r\n[A]\r\nx=2\r\n");
+        QTest::newRow("utf-16, odd last byte")
+            << QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0\x41", 13)
+            << QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0x\0=\0\x32\0\r\0\n\0\x41", 23);
+    }
+
+    void bytesNotUnderstoodAreWrittenBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, expected);
+        TempHome::writeFile(file(), bytes);
+        IniFile(file()).save();
+        QCOMPARE(TempHome::readFile(file()), bytes);
+        IniFile ini(file());
+        ini.writeInteger("A", "x", 2);
+        ini.save();
+        QCOMPARE(TempHome::readFile(file()), expected);
+    }
+
+    // Once the one line that was no UTF-8 is written anew, the rest of a Windows-1252 file may happen
+    // to be valid UTF-8: it is still read as what it was written in.
+    void fileKeepsItsEncodingAcrossAnEdit()
+    {
+        TempHome::writeFile(file(), "[Mandant1]\r\nFMA=Optik M\xFC"
+                                    "ller\r\nBEMK=Wei\xDF\x93 Sonderposten\r\n");
+        IniFile ini(file());
+        QCOMPARE(ini.readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß“ Sonderposten"));
+        ini.writeString("Mandant1", "FMA", "Optik Mueller");
+        ini.save();
+        QCOMPARE(TempHome::readFile(file()),
+                 QByteArray("[Mandant1]\r\nFMA=Optik Mueller\r\nBEMK=Wei\xDF\x93 Sonderposten\r\n"));
+        IniFile again(file());
+        QCOMPARE(again.readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß“ Sonderposten"));
+        again.writeString("Mandant1", "FMA", "Optik Meier");
+        again.save();
+        QCOMPARE(IniFile(file()).readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß“ Sonderposten"));
+
+        // Written by someone else since, the file is looked at anew.
+        TempHome::writeFile(file(), "[Mandant1]\r\nBEMK=Wei\xC3\x9F\r\n");
+        QCOMPARE(IniFile(file()).readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß"));
+    }
+
     void windows1252ValuesReadAsUnicode()
     {
         TempHome::writeFile(file(), "[A]\r\nk=Stra\xDF"
