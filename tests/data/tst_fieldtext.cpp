@@ -49,6 +49,14 @@ private slots:
             << TFieldType::Float << "#0.00" << QVariant(-0.001) << "0,00";
         QTest::newRow("float without format") << TFieldType::Float << "" << QVariant(double(0.1f)) << "0,1";
         QTest::newRow("axis") << TFieldType::Float << "" << QVariant(90.0) << "90";
+        QTest::newRow("float past 2^24 shows every digit")
+            << TFieldType::Float << "" << QVariant(double(16777216.0f)) << "16777216";
+        QTest::newRow("float needs its eighth digit")
+            << TFieldType::Float << "" << QVariant(double(123456.79f)) << "123456,79";
+        QTest::newRow("float, small") << TFieldType::Float << "" << QVariant(double(1e-7f)) << "1E-07";
+        QTest::newRow("double needs its seventeenth digit")
+            << TFieldType::Double << "" << QVariant(0.1 + 0.2) << "0,30000000000000004";
+
         QTest::newRow("integer") << TFieldType::Integer << "" << QVariant(12345) << "12345";
         QTest::newRow("date, four-digit year")
             << TFieldType::Date << "" << QVariant(QDate(2024, 3, 5)) << "05.03.2024";
@@ -121,6 +129,28 @@ private slots:
                 QCOMPARE(parsed, value);
         } catch (const ConvertError &e) {
             QCOMPARE(e.text(), error);
+        }
+    }
+
+    // A plain text typed back in gives the same single-precision value: 16777217 is stored as
+    // 16777216 and must not come back as 16777220 after the next edit.
+    void plainFloatReadsBackToTheSameValue()
+    {
+        TDataField &field = Field(TFieldType::Float);
+        const QList<float> values = {float(TFieldText::Parse(field, "16777217").toDouble()),
+                                     0.1f,
+                                     -2.675f,
+                                     1.665f,
+                                     3.4028235e38f,
+                                     1.17549435e-38f,
+                                     1e-45f,
+                                     123456.79f,
+                                     7.0000005f};
+        for (const float value : values) {
+            const QString text = TFieldText::Plain(field, double(value));
+            // Exactly: QCOMPARE takes floats that differ in the last digits as equal.
+            const float back = float(TFieldText::Parse(field, text).toDouble());
+            QVERIFY2(back == value, qPrintable(text));
         }
     }
 

@@ -30,10 +30,24 @@ int decimalsOf(const QString &format)
     return decimals;
 }
 
-// Significant digits that a column of the type holds, so that a FLOAT's binary rest never shows.
-int precisionOf(TFieldType type)
+// The shortest text that reads back to the same value of the column's type: a FLOAT's binary rest
+// never shows, and no digit that tells one single-precision value from the next is cut. Below seven
+// digits an exponent is taken only where the plain form needs more digits (90, not 9E+01).
+QString shortestNumber(double value, TFieldType type)
 {
-    return type == TFieldType::Float ? 7 : 15;
+    const QLocale locale = numberLocale();
+    if (type == TFieldType::Double)
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    const float single = float(value);
+    constexpr int kDigitsOfAnExponent = 7;
+    constexpr int kDigitsThatAlwaysReadBack = 9;
+    for (int digits = 1; digits < kDigitsThatAlwaysReadBack; ++digits) {
+        const QString text = locale.toString(double(single), 'g', digits);
+        const bool exponent = text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+        if (float(locale.toDouble(text)) == single && (!exponent || digits >= kDigitsOfAnExponent))
+            return text;
+    }
+    return locale.toString(double(single), 'g', kDigitsThatAlwaysReadBack);
 }
 
 // A display format sets only the decimals; the significant digits are those a double holds.
@@ -64,7 +78,7 @@ QString TFieldText::Plain(const TDataField &field, const QVariant &value)
         return QString::number(value.toInt());
     case TFieldType::Float:
     case TFieldType::Double:
-        return numberLocale().toString(value.toDouble(), 'g', precisionOf(field.DataType()));
+        return shortestNumber(value.toDouble(), field.DataType());
     case TFieldType::Date:
         return QLocale().toString(value.toDate(), DateFormat());
     case TFieldType::String:

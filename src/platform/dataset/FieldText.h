@@ -13,7 +13,8 @@ class TFieldText {
 public:
     // The display format applied where the field has one, else the plain value.
     static QString Format(const TDataField &field, const QVariant &value);
-    // The plain value: numbers without a display format, dates in the short date format.
+    // The plain value: numbers without a display format in the shortest form that reads back to the
+    // same value of the field's type, dates in the short date format.
     static QString Plain(const TDataField &field, const QVariant &value);
     // An empty text is NULL; anything else that is not a value of the field's type raises ConvertError.
     static QVariant Parse(const TDataField &field, const QString &text);
