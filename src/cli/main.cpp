@@ -1,4 +1,5 @@
 // tarvix-cli: the system's operations without windows, over the same library as the program.
+#include "Arguments.h"
 #include "Command.h"
 #include "DbCheckCommand.h"
 #include "FindCustomerCommand.h"
@@ -82,12 +83,10 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char **argv, cons
 
 int main(int argc, char **argv)
 {
-    QStringList args;
     QList<QByteArray> argBytes;
-    for (int i = 1; i < argc; ++i) {
-        args += QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
         argBytes += QByteArray(argv[i]);
-    }
+    QStringList args = DecodeArguments(argBytes);
     const CommandEntry *command = args.isEmpty() ? nullptr : findCommand(args.first());
     const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv, command);
     UseUtf8Codeset();

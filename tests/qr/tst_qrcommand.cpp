@@ -162,6 +162,12 @@ void QrCommandTest::printsAMatrixThatReadsBack_data()
     QTest::newRow("argument, leading U+FEFF kept")
         << QStringList{QChar(0xFEFF) + QStringLiteral("abc")} << QByteArray() << 1 << "byte" << 29
         << kUtf8Mark + kUtf8Mark + "abc";
+    QTest::newRow("argument, U+FEFF before -h is text")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("-h")} << QByteArray() << 1 << "byte" << 29
+        << kUtf8Mark + kUtf8Mark + "-h";
+    QTest::newRow("argument, U+FEFF before --png is text")
+        << QStringList{"--matrix", QChar(0xFEFF) + QStringLiteral("--png")} << QByteArray() << 1 << "byte"
+        << 29 << kUtf8Mark + kUtf8Mark + "--png";
     QTest::newRow("minus sign after --") << QStringList{"--matrix", "--", "-5"} << QByteArray() << 1
                                          << "alphanumeric" << 29 << QByteArray("-5");
     QTest::newRow("quiet zone 0") << QStringList{"--quiet-zone", "0", "ABC"} << QByteArray() << 1
