@@ -13,3 +13,7 @@ ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTARVIX_ASAN=ON -DTARVIX_BUILD_TESTS=ON >/dev/null
 cmake --build build/asan -j"$(nproc)" --target tst_errorboundary
 ctest --test-dir build/asan --output-on-failure -R '^tst_errorboundary$'
+
+# The parsers' fuzz harnesses, a few seconds each over their seed corpus: a crash, a sanitizer report
+# or a broken round trip fails the run.
+bash scripts/fuzz.sh 5
