@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -81,7 +82,10 @@ QByteArray ExpectedPayload(const std::u16string &text, TQRCodeEncoding encoding)
     default:
         break;
     }
-    const QByteArray utf8 = QString::fromStdU16String(WithoutUnpairedSurrogates(text)).toUtf8();
+    // Not through fromStdU16String, which drops a leading U+FEFF.
+    const std::u16string clean = WithoutUnpairedSurrogates(text);
+    const QByteArray utf8 =
+        QString(reinterpret_cast<const QChar *>(clean.data()), qsizetype(clean.size())).toUtf8();
     return encoding == TQRCodeEncoding::qrUTF8NoBOM ? kUtf8Mark + utf8 : utf8;
 }
 
@@ -125,9 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(symbol.Rows() == symbol.Columns());
     const QByteArray expected = ExpectedPayload(text, encoding);
-    // zbar finds no symbol without data.
-    if (expected.isEmpty())
+    // zbar reports no symbol for one without data or with nothing but the mark.
+    if (expected.isEmpty() || expected == kUtf8Mark)
         return 0;
-    FUZZ_CHECK(ReadQRCode(Modules(symbol)) == std::optional<QByteArray>(expected));
+    const std::optional<QByteArray> read = ReadQRCode(Modules(symbol));
+    if (read != expected)
+        std::fprintf(stderr, "zbar read %s, expected %s\n", read ? read->toHex(' ').constData() : "nothing",
+                     expected.toHex(' ').constData());
+    FUZZ_CHECK(read == expected);
     return 0;
 }
