@@ -1,6 +1,7 @@
 #include "AppEnvironment.h"
 
 #include "platform/KnownFolders.h"
+#include "platform/TextFile.h"
 #include "platform/ProcessSingleton.h"
 
 #include <QDir>
@@ -125,6 +126,7 @@ void TAppEnvironment::CheckAppPath() const
     ensureFolder(CommonDocumentsPath());
     ensureFolder(userFolder);
     ensureFolder(userFolder + companyFolder);
+    TextFile::setEncodingRecord(LocalAppDataPath() + QStringLiteral("TEXTKODIERUNGEN.LST"));
     if (!QDir(seedFolder).exists())
         return;
     for (const QString &name : {Get_MainINIDateiname(), Get_MandantINIDateiname()})

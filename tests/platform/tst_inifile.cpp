@@ -1,5 +1,6 @@
 #include "platform/AppError.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -207,6 +208,8 @@ private Q_SLOTS:
     // to be valid UTF-8: it is still read as what it was written in.
     void fileKeepsItsEncodingAcrossAnEdit()
     {
+        const QString record = file(QStringLiteral("kodierungen.lst"));
+        TextFile::setEncodingRecord(record);
         TempHome::writeFile(file(), "[Mandant1]\r\nFMA=Optik M\xFC"
                                     "ller\r\nBEMK=Wei\xDF\x93 Sonderposten\r\n");
         IniFile ini(file());
@@ -220,6 +223,14 @@ private Q_SLOTS:
         again.writeString("Mandant1", "FMA", "Optik Meier");
         again.save();
         QCOMPARE(IniFile(file()).readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß“ Sonderposten"));
+
+        // A restart without the record guesses anew; with it, it reads what was written.
+        TextFile::setEncodingRecord({});
+        QCOMPARE(IniFile(file()).readString("Mandant1", "BEMK", {}),
+                 QString::fromUtf8("Wei\xDF\x93 Sonderposten"));
+        TextFile::setEncodingRecord(record);
+        QCOMPARE(IniFile(file()).readString("Mandant1", "BEMK", {}), QStringLiteral("Weiß“ Sonderposten"));
+        TextFile::setEncodingRecord({});
 
         // Written by someone else since, the file is looked at anew.
         TempHome::writeFile(file(), "[Mandant1]\r\nBEMK=Wei\xC3\x9F\r\n");
