@@ -62,8 +62,8 @@ int main(int argc, char **argv)
 
     TConnection &connection = daba.daba_connect;
     const qint64 knrRead = BestOf(kRounds, [&] { readAllKnr(daba.kunden_query); });
-    const qint64 knrSearch =
-        BestOf(kRounds, [&] { expect(TFreeNumbers::Kundennummer(daba.kunden_query, 1), kKunden + 1); });
+    const qint64 knrSearch = BestOf(
+        kRounds, [&] { expect(TFreeNumbers::Kundennummer(daba.kunden_query, connection, 1), kKunden + 1); });
     const qint64 anrRead = BestOf(kRounds, [&] { readAllAnr(connection); });
     const qint64 anrSearch =
         BestOf(kRounds, [&] { expect(TFreeNumbers::Auftragsnummer(connection, 1), kAuftraege + 1); });

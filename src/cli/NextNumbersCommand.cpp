@@ -36,7 +36,7 @@ int RunNextNumbersCommand(CommandContext &context)
         fehler = DabaFehler(daba.StartUp(TStartup::DabaZugang(mandant)), daba);
         if (fehler.isEmpty()) {
             TNummernkreis &nummernkreis = Nummernkreis();
-            TFreeNumbers::Check_NextKundennummer(nummernkreis, daba.kunden_query);
+            TFreeNumbers::Check_NextKundennummer(nummernkreis, daba.kunden_query, daba.daba_connect);
             TFreeNumbers::Check_NextAuftragsnummer(nummernkreis, daba.daba_connect);
             context.out << "Kundennummer: " << nummernkreis.Get_Kundennummer() << '\n';
             context.out << "Auftragsnummer: " << nummernkreis.Get_Auftragsnummer() << '\n';

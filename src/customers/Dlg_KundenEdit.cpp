@@ -38,7 +38,11 @@ TDlg_KundenEdit::TDlg_KundenEdit(QWidget *parent)
     BindControls();
 }
 
-TDlg_KundenEdit::~TDlg_KundenEdit() = default;
+TDlg_KundenEdit::~TDlg_KundenEdit()
+{
+    if (m_kunden)
+        m_kunden->OnEditEmpty = nullptr;
+}
 
 void TDlg_KundenEdit::AddButtons()
 {
@@ -96,6 +100,10 @@ void TDlg_KundenEdit::BindControls()
     ui->DBED_Kundennummer->SetShowOnly(true);
     ui->DBME_Bemerkung->SetDataSource(&daba.kunden_datasource);
     ui->DBME_Bemerkung->SetDataField(QStringLiteral("BEMERKUNG"));
+    // Typing into the empty form (a new shop's first customer) starts a proper new customer: a row
+    // without its number from the range, its admission date and its flags is never stored.
+    m_kunden = &daba.kunden_query;
+    m_kunden->OnEditEmpty = [this] { Init_NeuerKunde(); };
 
     TDBGrid *grid = ui->DB_AuftragGrid;
     grid->SetDataSource(&daba.auftrag_datasource);
@@ -126,7 +134,7 @@ bool TDlg_KundenEdit::KundeGeaendert() const
 
 void TDlg_KundenEdit::Check_NextKundennummer()
 {
-    TFreeNumbers::Check_NextKundennummer(Nummernkreis(), Daba().kunden_query);
+    TFreeNumbers::Check_NextKundennummer(Nummernkreis(), Daba().kunden_query, Daba().daba_connect);
 }
 
 void TDlg_KundenEdit::Init_NeuerKunde()
@@ -167,7 +175,7 @@ void TDlg_KundenEdit::BTN_KundeSpeichernClick()
     const int genommen = TKundenSatz::NeuerKunde_Posten(daba, Nummernkreis());
     daba.daba_connect.Commit();
     SetNeuerKunde(false);
-    TNummernkreisFile::KundennummerVerbraucht(Nummernkreis());
+    TNummernkreisFile::KundennummerVerbraucht(Nummernkreis(), daba.kunden_queryKNR->AsInteger());
     if (genommen != 0)
         Meldung_Info(this,
                      QStringLiteral("Die Kundennummer war inzwischen vergeben. Der Kunde wurde unter der "

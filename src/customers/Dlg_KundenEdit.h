@@ -2,12 +2,14 @@
 
 #include "app/DialogBase.h"
 
+#include <QPointer>
 #include <memory>
 
 class FlatButton;
 class QPainter;
 class QStyleOptionViewItem;
 class TDataField;
+class TDataset;
 class TDlg_AuftragEdit;
 
 namespace Ui {
@@ -73,4 +75,6 @@ private:
     FlatButton *BTN_Schliessen;
     FlatButton *BTN_AuftragBearbeiten;
     FlatButton *BTN_NeuerAuftrag;
+    // The customer query whose empty-form typing this dialog turns into a new customer.
+    QPointer<TDataset> m_kunden;
 };

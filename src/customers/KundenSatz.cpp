@@ -9,7 +9,7 @@
 
 void TKundenSatz::NeuerKunde_Einfuegen(TDaba &daba, TNummernkreis &nummernkreis)
 {
-    TFreeNumbers::Check_NextKundennummer(nummernkreis, daba.kunden_query);
+    TFreeNumbers::Check_NextKundennummer(nummernkreis, daba.kunden_query, daba.daba_connect);
     daba.kunden_query.Insert();
     daba.kunden_queryKNR->SetAsInteger(nummernkreis.Get_Kundennummer());
     daba.kunden_queryAUFDATUM->SetAsDate(QDate::currentDate());
@@ -22,14 +22,17 @@ int TKundenSatz::NeuerKunde_Posten(TDaba &daba, TNummernkreis &nummernkreis)
 {
     int genommen = 0;
     for (;;) {
-        try {
-            daba.kunden_query.Post();
-            return genommen;
-        } catch (const DatabaseError &error) {
-            if (!KundennummerVergeben(error))
-                throw;
+        if (!TFreeNumbers::KundennummerHatAuftraege(daba.daba_connect, daba.kunden_queryKNR->AsInteger())) {
+            try {
+                daba.kunden_query.Post();
+                return genommen;
+            } catch (const DatabaseError &error) {
+                if (!KundennummerVergeben(error))
+                    throw;
+            }
         }
-        genommen = TFreeNumbers::Kundennummer(daba.kunden_query, daba.kunden_queryKNR->AsInteger() + 1);
+        genommen = TFreeNumbers::Kundennummer(daba.kunden_query, daba.daba_connect,
+                                              TNummernkreis::Folgenummer(daba.kunden_queryKNR->AsInteger()));
         daba.kunden_queryKNR->SetAsInteger(genommen);
         nummernkreis.Set_Kundennummer(genommen);
     }

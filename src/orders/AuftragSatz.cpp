@@ -53,7 +53,8 @@ int TAuftragSatz::NeuerAuftrag_Posten(TDaba &daba, TNummernkreis &nummernkreis)
             if (!AuftragsnummerVergeben(error))
                 throw;
         }
-        genommen = TFreeNumbers::Auftragsnummer(daba.daba_connect, daba.auftrag_queryANR->AsInteger() + 1);
+        genommen = TFreeNumbers::Auftragsnummer(
+            daba.daba_connect, TNummernkreis::Folgenummer(daba.auftrag_queryANR->AsInteger()));
         daba.auftrag_queryANR->SetAsInteger(genommen);
         nummernkreis.Set_Auftragsnummer(genommen);
     }

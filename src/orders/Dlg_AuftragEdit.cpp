@@ -348,11 +348,11 @@ void TDlg_AuftragEdit::BTN_AuftragSpeichernClick()
     else
         daba.auftrag_query.Post();
     daba.daba_connect.Commit();
+    GlaswerteButtonZeigen(false);
     if (neuerauftrag) {
         neuerauftrag = false;
-        TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis());
+        TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis(), daba.auftrag_queryANR->AsInteger());
     }
-    GlaswerteButtonZeigen(false);
     if (genommen != 0)
         Meldung_Info(this,
                      QStringLiteral("Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
@@ -367,7 +367,7 @@ void TDlg_AuftragEdit::NachVerschiebungGespeichert()
         return;
     neuerauftrag = false;
     GlaswerteButtonZeigen(false);
-    TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis());
+    TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis(), Daba().auftrag_queryANR->AsInteger());
 }
 
 void TDlg_AuftragEdit::BTN_AuftragLoeschenClick()

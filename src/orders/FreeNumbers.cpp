@@ -5,13 +5,18 @@
 #include "platform/AppError.h"
 #include "platform/dataset/Connection.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/RowProbe.h"
 
-#include <climits>
 #include <vector>
 
 namespace {
 
 const QString kKundennummerFeld = QStringLiteral("KNR");
+
+QString auftragDesKunden(int knr)
+{
+    return QStringLiteral("SELECT FIRST 1 1 FROM AUFTRAGTAB WHERE KNR = %1").arg(knr);
+}
 
 } // namespace
 
@@ -20,20 +25,18 @@ int TFreeNumbers::FirstCandidate(int start)
     return start < 1 ? 1 : start;
 }
 
-// The next number to try; the range has no number beyond the largest 32-bit value.
-int TFreeNumbers::Following(int number)
+int TFreeNumbers::Kundennummer(const TDataset &kunden, TConnection &connection, int start)
 {
-    if (number == INT_MAX)
-        throw AppError(
-            QStringLiteral("Der Nummernkreis ist erschöpft: keine freie Nummer über %1.").arg(number));
-    return number + 1;
+    int number = FreeAmongCustomers(kunden, FirstCandidate(start));
+    while (HasOrders(connection, number))
+        number = FreeAmongCustomers(kunden, TNummernkreis::Folgenummer(number));
+    return TNummernkreis::Vergebbar(number);
 }
 
 // With k rows the answer lies in [first, first + k]: only numbers in that window can block it, so
 // one mark per window slot replaces a look-up per candidate.
-int TFreeNumbers::Kundennummer(const TDataset &kunden, int start)
+int TFreeNumbers::FreeAmongCustomers(const TDataset &kunden, int first)
 {
-    const int first = FirstCandidate(start);
     const int field = kunden.FieldByName(kKundennummerFeld).Index();
     const int rows = kunden.RecordCount();
     std::vector<bool> used(size_t(rows) + 1, false);
@@ -47,8 +50,19 @@ int TFreeNumbers::Kundennummer(const TDataset &kunden, int start)
     }
     int number = first;
     for (size_t offset = 0; used[offset]; ++offset)
-        number = Following(number);
+        number = TNummernkreis::Folgenummer(number);
     return number;
+}
+
+// In the connection's transaction, along the index on the orders' customer number.
+bool TFreeNumbers::HasOrders(TConnection &connection, int knr)
+{
+    return connection.Select(auftragDesKunden(knr), [](const QString &) { return QVariant(); }).next();
+}
+
+bool TFreeNumbers::KundennummerHatAuftraege(TConnection &connection, int knr)
+{
+    return TRowProbe::Find(connection.Database(), auftragDesKunden(knr), TRowProbe::kWaitSeconds);
 }
 
 int TFreeNumbers::Auftragsnummer(TConnection &connection, int start)
@@ -58,14 +72,15 @@ int TFreeNumbers::Auftragsnummer(TConnection &connection, int start)
         connection.Select(QStringLiteral("SELECT ANR FROM AUFTRAGTAB WHERE ANR >= :ANR ORDER BY ANR"),
                           [number](const QString &) { return QVariant(number); });
     while (query.next() && query.value(0).toInt() == number)
-        number = Following(number);
-    return number;
+        number = TNummernkreis::Folgenummer(number);
+    return TNummernkreis::Vergebbar(number);
 }
 
-void TFreeNumbers::Check_NextKundennummer(TNummernkreis &nummernkreis, const TDataset &kunden)
+void TFreeNumbers::Check_NextKundennummer(TNummernkreis &nummernkreis, const TDataset &kunden,
+                                          TConnection &connection)
 {
     TNummernkreisFile::Check_Gelesen(nummernkreis);
-    nummernkreis.Set_Kundennummer(Kundennummer(kunden, nummernkreis.Get_Kundennummer()));
+    nummernkreis.Set_Kundennummer(Kundennummer(kunden, connection, nummernkreis.Get_Kundennummer()));
 }
 
 void TFreeNumbers::Check_NextAuftragsnummer(TNummernkreis &nummernkreis, TConnection &connection)

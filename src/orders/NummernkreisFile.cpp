@@ -45,16 +45,30 @@ void TNummernkreisFile::LadenAus(TNummernkreis &nummernkreis, const QString &dat
     nummernkreis.Ungelesen.clear();
 }
 
-void TNummernkreisFile::KundennummerVerbraucht(TNummernkreis &nummernkreis)
+void TNummernkreisFile::KundennummerVerbraucht(TNummernkreis &nummernkreis, int nummer)
 {
-    nummernkreis.Set_Next_Kundennummer();
-    Write(nummernkreis, {&TNummernkreisData::Kundennummer});
+    Verbraucht(nummernkreis, &TNummernkreis::Set_Next_Kundennummer, &TNummernkreisData::Kundennummer,
+               QStringLiteral("Der Kunde wurde unter der Kundennummer %1 gespeichert.").arg(nummer));
 }
 
-void TNummernkreisFile::AuftragsnummerVerbraucht(TNummernkreis &nummernkreis)
+void TNummernkreisFile::AuftragsnummerVerbraucht(TNummernkreis &nummernkreis, int nummer)
 {
-    nummernkreis.Set_Next_Auftragsnummer();
-    Write(nummernkreis, {&TNummernkreisData::Auftragsnummer});
+    Verbraucht(nummernkreis, &TNummernkreis::Set_Next_Auftragsnummer, &TNummernkreisData::Auftragsnummer,
+               QStringLiteral("Der Auftrag wurde unter der Auftragsnummer %1 gespeichert.").arg(nummer));
+}
+
+// The record is committed already: a failure here must not read as if it were lost.
+void TNummernkreisFile::Verbraucht(TNummernkreis &nummernkreis, void (TNummernkreis::*advance)(), Range range,
+                                   const QString &gespeichert)
+{
+    try {
+        (nummernkreis.*advance)();
+        Write(nummernkreis, {range});
+    } catch (const AppError &error) {
+        throw FileError(gespeichert +
+                        QStringLiteral(" Nur der Nummernkreis konnte nicht gespeichert werden:\n\n") +
+                        error.text());
+    }
 }
 
 void TNummernkreisFile::Write(const TNummernkreis &nummernkreis, std::initializer_list<Range> ranges)

@@ -28,13 +28,17 @@ public:
     // while it still cannot, so that no number comes from ranges that were never read.
     static void Check_Gelesen(TNummernkreis &nummernkreis);
 
-    // After a new customer or order has been saved: advance the range past the number used and write it.
-    static void KundennummerVerbraucht(TNummernkreis &nummernkreis);
-    static void AuftragsnummerVerbraucht(TNummernkreis &nummernkreis);
+    // After a new customer or order has been committed under `nummer`: advance the range past the number
+    // used and write it. When that fails, the raised FileError says that the record is stored under its
+    // number and only the number range failed, with the reason, so that nobody types it in again.
+    static void KundennummerVerbraucht(TNummernkreis &nummernkreis, int nummer);
+    static void AuftragsnummerVerbraucht(TNummernkreis &nummernkreis, int nummer);
 
     // Writes the named ranges' values from memory; raises FileError or ConvertError.
     static void Write(const TNummernkreis &nummernkreis, std::initializer_list<Range> ranges);
 
 private:
     static void LadenAus(TNummernkreis &nummernkreis, const QString &dateiname);
+    static void Verbraucht(TNummernkreis &nummernkreis, void (TNummernkreis::*advance)(), Range range,
+                           const QString &gespeichert);
 };

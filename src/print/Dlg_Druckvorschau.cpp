@@ -232,10 +232,13 @@ void TDlg_Druckvorschau::FormActivate()
     m_layoutFailed = !RunGuarded([this] { Drucken_Rechnung(); });
 }
 
+// The re-read shows the orders as stored. It waits while an order is being typed (a new order
+// started with the preview open, or changes not saved): a re-read would store that order unasked.
 void TDlg_Druckvorschau::FormClose()
 {
-    if (Drucken_Modus == 2)
-        Daba().auftrag_query.Refresh();
+    TDataset &auftraege = Daba().auftrag_query;
+    if (Drucken_Modus == 2 && auftraege.State() == TDatasetState::Browse)
+        auftraege.Refresh();
     Drucken_Modus = 2;
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -469,6 +470,112 @@ private slots:
         QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("9"));
         QCOMPARE(NumberRangeFile(), 10);
         QVERIFY(!m_dialog->neuerkunde);
+    }
+
+    // At another counter a customer got the pending number, an order, and was deleted again, all after
+    // this counter's search: the save sees the order and takes the next free number.
+    void numberWithOrdersMeanwhile()
+    {
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Neu");
+        m_shop->Db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (7, 'Fremd')",
+                         "INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (30, 7)",
+                         "DELETE FROM KUNDENTAB WHERE KNR = 7"});
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 8").toString(),
+                 QStringLiteral("Neu"));
+        QCOMPARE(Count("KUNDENTAB WHERE KNR = 7"), 0);
+        QCOMPARE(ShownTexts(boxes).size(), 1);
+        QVERIFY(ShownTexts(boxes).first().contains("Kundennummer 8 "));
+        QCOMPARE(NumberRangeFile(), 9);
+    }
+
+    // A deleted customer's orders stay under its number, and no new customer gets that number, also
+    // when the range is set back to it.
+    void deletedCustomersNumberStaysWithItsOrders()
+    {
+        MessageBox::Recorder boxes;
+        boxes.pushAnswer(true);
+        QCOMPARE(m_shop->Daba.kunden_queryKNR->AsInteger(), 5);
+        Click("BTN_KundeLoeschen");
+        QCOMPARE(Count("AUFTRAGTAB WHERE KNR = 5"), 3);
+        Nummernkreis().Set_Kundennummer(5);
+        Click("BTN_NeuerKunde");
+        QCOMPARE(m_shop->Daba.kunden_queryKNR->AsInteger(), 7);
+        Type("DBED_Name", "Neumann");
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(ShownTexts(boxes), QStringList{"Soll der Kunde wirklich gelöscht werden?"});
+        QCOMPARE(Count("KUNDENTAB WHERE KNR = 5"), 0);
+        QCOMPARE(NumberRangeFile(), 8);
+    }
+
+    // A new shop's first customer: typing into the empty form starts a proper new customer, whose number
+    // comes from the range, with today's admission date and the three flags at 0.
+    void typingIntoEmptyFormStartsNewCustomer()
+    {
+        cleanup();
+        Open({}, 0);
+        MessageBox::Recorder boxes;
+        Type("DBED_Name", "Erster");
+        QVERIFY(m_dialog->neuerkunde);
+        QVERIFY(!m_shop->Daba.auftrag_datasource.Enabled());
+        QCOMPARE(Find<TDBLineEdit>("DBED_Kundennummer")->text(), QStringLiteral("1"));
+        Click("BTN_KundeSpeichern");
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(Count("KUNDENTAB"), 1);
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM KUNDENTAB WHERE NAME = 'Erster'").toInt(), 1);
+        QCOMPARE(m_shop->Db.Committed("SELECT AUFDATUM FROM KUNDENTAB").toDate(), QDate::currentDate());
+        for (const char *flag : {"WERBUNGERLAUBT", "PRIVAT", "ZBEFREIT"}) {
+            const QVariant stored =
+                m_shop->Db.Committed(QStringLiteral("SELECT %1 FROM KUNDENTAB").arg(flag));
+            QVERIFY2(!stored.isNull() && stored.toInt() == 0, flag);
+        }
+        QVERIFY(!m_dialog->neuerkunde);
+        QVERIFY(m_shop->Daba.auftrag_datasource.Enabled());
+        QCOMPARE(NumberRangeFile(), 2);
+    }
+
+    // The customer is committed and only the number range file cannot be written: the message says
+    // so with the customer's number, and the customer is no longer pending.
+    void rangeFileFailsAfterSave()
+    {
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Gespeichert");
+        AppEnvironment().Set_UserDataPath(m_shop->Db.Folder() + "fehlt/");
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(m_shop->Db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 7").toString(),
+                 QStringLiteral("Gespeichert"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Error);
+        const QString text = ShownTexts(boxes).first();
+        QVERIFY2(text.startsWith("Der Kunde wurde unter der Kundennummer 7 gespeichert. Nur der Nummernkreis "
+                                 "konnte nicht gespeichert werden:"),
+                 qPrintable(text));
+        QVERIFY(text.contains(TAppEnvironment::Get_NummernkreisINIDateiname()));
+        QVERIFY(!m_dialog->neuerkunde);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Browse);
+        QCOMPARE(Nummernkreis().Get_Kundennummer(), 8);
+    }
+
+    // The number after the pending one would be the largest: it is refused, nothing is stored under
+    // it, and the new customer keeps its data.
+    void largestNumberRefusedWhenTakenMeanwhile()
+    {
+        cleanup();
+        Open(kSeed, INT_MAX - 1);
+        MessageBox::Recorder boxes;
+        Click("BTN_NeuerKunde");
+        Type("DBED_Name", "Letzter");
+        m_shop->Db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2147483646, 'Anderer')"});
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(ShownTexts(boxes),
+                 QStringList{"Der Nummernkreis ist erschöpft: keine freie Nummer über 2147483646."});
+        QCOMPARE(Count("KUNDENTAB WHERE KNR = 2147483647 OR KNR < 0"), 0);
+        QVERIFY(m_dialog->neuerkunde);
+        QCOMPARE(m_shop->Daba.kunden_query.State(), TDatasetState::Insert);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Name")->text(), QStringLiteral("Letzter"));
     }
 
     // A refusal for another reason reaches the error box; the new customer keeps its number and data.

@@ -1,11 +1,13 @@
 // The customer list over a seeded database, with the real customer dialog behind it.
 #include "config/AppEnvironment.h"
+#include "config/ININummernkreisObject.h"
 #include "customers/Dlg_KundenEdit.h"
 #include "customers/Dlg_Kundenliste.h"
 #include "data/Daba.h"
 #include "data/TestDatabase.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
+#include "orders/NummernkreisFile.h"
 #include "platform/FlatButton.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
@@ -296,30 +298,50 @@ private slots:
         QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
         const int row = m_daba->kunden_query.RecNo();
         const QList<TSortField> sort = m_daba->kunden_query.SortFields();
-        if (command == "click") {
-            const int other = row == 0 ? 1 : 0;
-            QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
-                              Grid()->visualRect(Grid()->model()->index(other, 1)).center());
-        } else if (command == "key") {
-            Grid()->setFocus();
-            QTest::keyClick(Grid(), row == 0 ? Qt::Key_Down : Qt::Key_Up);
-        } else if (command == "letter") {
-            Grid()->setFocus();
-            QTest::keyClick(Grid(), '1');
-        } else if (command == "search") {
-            Type("SB_Name", "Weber");
-            QTest::keyClick(Find<QLineEdit>("SB_Name"), Qt::Key_Return);
-        } else if (command == "title") {
-            ClickTitle("ORT");
-        } else {
-            Find<QAction>("ACT_NeuLesen")->trigger();
-        }
+        RunCommand(command, row == 0 ? 1 : 0);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text.trimmed(), kZuerstKundendaten);
         QCOMPARE(boxes.shown[0].icon, MessageBox::Icon::Information);
         QCOMPARE(m_daba->kunden_query.State(), TDatasetState::Insert);
         QCOMPARE(m_daba->kunden_query.RecNo(), row);
         QCOMPARE(m_daba->kunden_query.SortFields().size(), sort.size());
+    }
+
+    void pendingNewOrderStoredOnce_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("re-read") << "reread";
+        QTest::newRow("title click") << "title";
+        QTest::newRow("search") << "search";
+        QTest::newRow("row click") << "click";
+    }
+
+    // A new order waits unsaved in the order dialog. Whatever in the list stores it tells the order
+    // dialog: the order is stored once under its number, the range advances once, and "Auftrag
+    // speichern" afterwards saves it as the stored order it now is.
+    void pendingNewOrderStoredOnce()
+    {
+        QFETCH(QString, command);
+        MessageBox::Recorder boxes;
+        AppEnvironment().Set_UserDataPath(m_db->Folder());
+        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {1003}));
+        QTest::mouseClick(Find<FlatButton>("BTN_NeuerAuftrag"), Qt::LeftButton);
+        QVERIFY(m_orders->neuerauftrag);
+        QCOMPARE(m_daba->auftrag_queryANR->AsInteger(), 1);
+        m_daba->auftrag_queryBRILLENART->SetAsString("Lesebrille");
+        RunCommand(command, 4);
+        QVERIFY(!m_orders->neuerauftrag);
+        QCOMPARE(m_db->Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 1").toInt(), 1003);
+        QCOMPARE(RangeFile().Auftragsnummer, 2);
+
+        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {1003}));
+        QTest::mouseClick(FindWidget<FlatButton>(m_orders.get(), "BTN_AuftragSpeichern"), Qt::LeftButton);
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(m_db->Committed("SELECT COUNT(*) FROM AUFTRAGTAB").toInt(), 1);
+        QCOMPARE(m_db->Committed("SELECT BRILLENART FROM AUFTRAGTAB").toString(),
+                 QStringLiteral("Lesebrille"));
+        QCOMPARE(Nummernkreis().Get_Auftragsnummer(), 2);
+        QCOMPARE(RangeFile().Auftragsnummer, 2);
     }
 
     // Without a pending customer a row click makes that row current.
@@ -445,6 +467,11 @@ private:
 
     TDBGrid *Grid() const { return Find<TDBGrid>("DB_KundenlisteGrid"); }
 
+    TNummernkreisData RangeFile() const
+    {
+        return TININummernkreisObject(TNummernkreisFile::Dateiname()).NummernkreisData;
+    }
+
     int KnrField() const { return m_daba->kunden_query.FieldNames().indexOf("KNR"); }
 
     void Type(const QString &box, const QString &text) const
@@ -455,6 +482,28 @@ private:
         for (const char32_t c : text.toUcs4())
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&c, 1),
                                 Qt::NoModifier);
+    }
+
+    // A command of the list that moves or reads the customer cursor; a click or a key goes to row `other`.
+    void RunCommand(const QString &command, int other) const
+    {
+        if (command == "click") {
+            QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
+                              Grid()->visualRect(Grid()->model()->index(other, 1)).center());
+        } else if (command == "key") {
+            Grid()->setFocus();
+            QTest::keyClick(Grid(), other > m_daba->kunden_query.RecNo() ? Qt::Key_Down : Qt::Key_Up);
+        } else if (command == "letter") {
+            Grid()->setFocus();
+            QTest::keyClick(Grid(), '1');
+        } else if (command == "search") {
+            Type("SB_Name", "Weber");
+            QTest::keyClick(Find<QLineEdit>("SB_Name"), Qt::Key_Return);
+        } else if (command == "title") {
+            ClickTitle("ORT");
+        } else {
+            Find<QAction>("ACT_NeuLesen")->trigger();
+        }
     }
 
     void ClickTitle(const QString &field) const

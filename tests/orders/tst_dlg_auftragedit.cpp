@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <climits>
 
 namespace {
 
@@ -319,6 +320,43 @@ private slots:
                  QStringList{"Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
                              "Auftragsnummer 14 gespeichert."});
         QCOMPARE(NumberRangeFile(), 15);
+    }
+
+    // The order is committed and only the number range file cannot be written: the message says so
+    // with the order's number, and the order is no longer new.
+    void rangeFileFailsAfterSave()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        AppEnvironment().Set_UserDataPath(m_shop->Db.Folder() + "fehlt/");
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 5);
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString text = ShownTexts(boxes).first();
+        QVERIFY2(text.startsWith("Der Auftrag wurde unter der Auftragsnummer 12 gespeichert. Nur der "
+                                 "Nummernkreis konnte nicht gespeichert werden:"),
+                 qPrintable(text));
+        QVERIFY(text.contains(TAppEnvironment::Get_NummernkreisINIDateiname()));
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(Nummernkreis().Get_Auftragsnummer(), 13);
+    }
+
+    // The number after the pending one would be the largest: it is refused, nothing is stored under it
+    // and the range does not wrap round.
+    void largestNumberRefusedWhenTakenMeanwhile()
+    {
+        MessageBox::Recorder boxes;
+        Nummernkreis().Set_Auftragsnummer(INT_MAX - 1);
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        m_shop->Db.Seed({"INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (2147483646, 6)"});
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(ShownTexts(boxes),
+                 QStringList{"Der Nummernkreis ist erschöpft: keine freie Nummer über 2147483646."});
+        QCOMPARE(Count("AUFTRAGTAB WHERE ANR = 2147483647 OR ANR < 0"), 0);
+        QVERIFY(m_dialog->neuerauftrag);
+        QVERIFY(!QFile::exists(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
     }
 
     // Starting a new order while the shown one has unsaved changes changes nothing.

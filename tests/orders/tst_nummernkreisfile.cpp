@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -42,9 +43,9 @@ private slots:
         nummernkreis.Set_Kundennummer(42);
         nummernkreis.Set_Auftragsnummer(99);
         if (kunde)
-            TNummernkreisFile::KundennummerVerbraucht(nummernkreis);
+            TNummernkreisFile::KundennummerVerbraucht(nummernkreis, 42);
         else
-            TNummernkreisFile::AuftragsnummerVerbraucht(nummernkreis);
+            TNummernkreisFile::AuftragsnummerVerbraucht(nummernkreis, 99);
         QCOMPARE(TempHome::readFile(file), after);
         QCOMPARE(nummernkreis.Get_Kundennummer(), kunde ? 43 : 42);
         QCOMPARE(nummernkreis.Get_Auftragsnummer(), kunde ? 99 : 100);
@@ -58,7 +59,7 @@ private slots:
         const QString file = TNummernkreisFile::Dateiname(1);
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
         Nummernkreis().Set_Auftragsnummer(5);
-        TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis());
+        TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis(), 5);
         const QString text = QString::fromLatin1(TempHome::readFile(file));
         QVERIFY2(text.contains("NextKundennr=1") && text.contains("NextAuftragsnr=6") &&
                      text.contains("NextHWArtikelnr=1"),
@@ -103,6 +104,45 @@ private slots:
         QCOMPARE(nummernkreis.Get_Kundennummer(), 7);
         QCOMPARE(nummernkreis.Get_Auftragsnummer(), 70);
         QVERIFY(nummernkreis.Ungelesen.isEmpty());
+    }
+
+    // No range advances past the largest number: it keeps its value and says why in German.
+    void noRangeWrapsRound()
+    {
+        TNummernkreis &nummernkreis = Nummernkreis();
+        const std::pair<void (TNummernkreis::*)(), int TNummernkreisData::*> ranges[] = {
+            {&TNummernkreis::Set_Next_Kundennummer, &TNummernkreisData::Kundennummer},
+            {&TNummernkreis::Set_Next_Auftragsnummer, &TNummernkreisData::Auftragsnummer},
+            {&TNummernkreis::Set_Next_Rechnungsnummer, &TNummernkreisData::Rechnungsnummer},
+            {&TNummernkreis::Set_Next_FA_Artikelnummer, &TNummernkreisData::FA_Artikelnummer},
+            {&TNummernkreis::Set_Next_HW_Artikelnummer, &TNummernkreisData::HW_Artikelnummer},
+        };
+        for (const auto &[advance, value] : ranges) {
+            nummernkreis.Data.*value = INT_MAX;
+            QVERIFY_THROWS_EXCEPTION(AppError, (nummernkreis.*advance)());
+            QCOMPARE(nummernkreis.Data.*value, INT_MAX);
+        }
+    }
+
+    // A record committed under the largest number: the range cannot advance, the file stays, and the
+    // message says that the record is stored.
+    void consumedLargestNumberIsReported()
+    {
+        TempHome home;
+        const QString file = TNummernkreisFile::Dateiname(1);
+        TempHome::writeFile(file, kBefore);
+        Nummernkreis().Set_Kundennummer(INT_MAX);
+        QString text;
+        try {
+            TNummernkreisFile::KundennummerVerbraucht(Nummernkreis(), INT_MAX);
+        } catch (const FileError &error) {
+            text = error.text();
+        }
+        QCOMPARE(text,
+                 QStringLiteral("Der Kunde wurde unter der Kundennummer 2147483647 gespeichert. Nur der "
+                                "Nummernkreis konnte nicht gespeichert werden:\n\nDer Nummernkreis ist "
+                                "erschöpft: keine freie Nummer über 2147483647."));
+        QCOMPARE(TempHome::readFile(file), kBefore);
     }
 };
 

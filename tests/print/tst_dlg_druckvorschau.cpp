@@ -4,6 +4,7 @@
 #include "data/Daba.h"
 #include "data/TestShop.h"
 #include "orders/Dlg_AuftragEdit.h"
+#include "orders/Nummernkreis.h"
 #include "platform/FlatButton.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
@@ -315,6 +316,26 @@ private slots:
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_shop->Daba.auftrag_query.FieldByName("BRILLENART").Value().toString(), "Sonnenbrille");
         QCOMPARE(m_dialog->Drucken_Modus, 2);
+    }
+
+    // A new order started while the preview is open stays pending when the preview closes: nothing is
+    // stored unasked, and the order dialog's save then stores it once under its number.
+    void closeLeavesAPendingOrder()
+    {
+        TDlg_AuftragEdit auftrag;
+        Open(1, 0);
+        auftrag.Start_NeuerAuftrag();
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 1);
+
+        Click(Find<FlatButton>("BTN_Schliessen"));
+
+        QVERIFY(auftrag.neuerauftrag);
+        QCOMPARE(m_shop->Daba.auftrag_query.State(), TDatasetState::Insert);
+        QCOMPARE(m_shop->Db.Committed("SELECT COUNT(*) FROM AUFTRAGTAB").toInt(), 1);
+        QTest::mouseClick(FindWidget<FlatButton>(&auftrag, "BTN_AuftragSpeichern"), Qt::LeftButton);
+        QVERIFY(!auftrag.neuerauftrag);
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 1").toInt(), 5);
+        QCOMPARE(Nummernkreis().Get_Auftragsnummer(), 2);
     }
 };
 

@@ -469,7 +469,10 @@ void TDataset::Edit()
     if (Editing())
         return;
     if (IsEmpty()) {
-        Insert();
+        if (OnEditEmpty)
+            OnEditEmpty();
+        else
+            Insert();
         return;
     }
     ReadCurrentRowAgain();
@@ -556,7 +559,7 @@ void TDataset::Delete()
     Cancel();
     if (IsEmpty())
         throw DatabaseError(QStringLiteral("Die Datenmenge ist leer: es gibt nichts zu löschen."));
-    DetailsFinishEdit(true);
+    DetailsFinishEdit();
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
     // This connection's own uncommitted changes of the row would hold it against the wait.
@@ -638,7 +641,7 @@ void TDataset::FinishEdit(bool moving)
 {
     if (!Active())
         return;
-    DetailsFinishEdit(moving);
+    DetailsFinishEdit();
     if (!Editing())
         return;
     UpdateRecord();
@@ -654,11 +657,13 @@ void TDataset::FinishEdit(bool moving)
     emit movePosted();
 }
 
-void TDataset::DetailsFinishEdit(bool moving)
+// Whatever the master's caller asked for, a detail's pending row was not asked for by its own window:
+// it is posted as at a move, so that the window holding it learns that it is stored.
+void TDataset::DetailsFinishEdit()
 {
     for (const QPointer<TDataset> &detail : std::as_const(m_details)) {
         if (detail)
-            detail->FinishEdit(moving);
+            detail->FinishEdit(true);
     }
 }
 

@@ -94,8 +94,11 @@ public:
     void Insert();
     // Reads the current row again from the database, waiting while another workstation holds it,
     // and puts it into edit state. Raises DatabaseError when the wait runs out or the row is gone;
-    // the row then stays as it was.
+    // the row then stays as it was. With no row at all it begins one through OnEditEmpty.
     void Edit();
+    // Begins the row that an edit of an empty data set (typing into an empty form) asks for, and
+    // must leave it in insert state; without it the edit inserts a bare row.
+    std::function<void()> OnEditEmpty;
     // Sends the insert or update statement of the current row at once. A refused statement, or a
     // row another workstation holds beyond the lock wait, raises DatabaseError and leaves the row in
     // its state.
@@ -108,13 +111,14 @@ public:
     int LockWait() const { return m_lockWait; }
     // Whether the current row has changes not yet posted, typed text of a focused control included.
     bool Modified() const;
-    // Posts a pending change (or drops an unchanged new row), the details' first. Nothing is
-    // committed: the program posts and then commits itself.
+    // Posts a pending change (or drops an unchanged new row), the details' first. Nothing of this
+    // data set's own row is committed: the program posts and then commits itself. A detail's row
+    // goes as at a move, committed and announced, since its own window did not ask for it.
     void CheckBrowseMode();
     // Lets the attached controls write their texts into the fields.
     void UpdateRecord();
-    // Runs after a move of the cursor (a look-up, a re-sort, a row click, a master's row change)
-    // has posted a pending change of this data set.
+    // Runs after a move of the cursor (a look-up, a re-sort, a row click, a master's row change or
+    // refresh, any post of the master) has posted a pending change of this data set.
     std::function<void()> OnMovePosted;
 
     // Stops and restarts the updates of controls and details; calls nest.
@@ -169,7 +173,7 @@ private:
     // and calls OnMovePosted after each post.
     void PostForMove();
     void FinishEdit(bool moving);
-    void DetailsFinishEdit(bool moving);
+    void DetailsFinishEdit();
     void DetailsMasterChanged();
     void MasterChanged();
     void NotifyDataSetChanged();
