@@ -143,6 +143,13 @@ void TDaba::ConnectHandlers()
         auftrag_queryGLASVERGUETRChange(sender);
     };
     auftrag_queryGLASINDEXR->OnChange = [this](TDataField &sender) { auftrag_queryGLASINDEXRChange(sender); };
+    // An order is stored only under its number. The order dialog's save numbers a record typed into the
+    // empty form before it posts; any other post of such a record (a move of the customer cursor) is
+    // refused, and the record stays in the dialog.
+    auftrag_query.BeforePost = [this] {
+        if (auftrag_queryANR->IsNull())
+            throw DatabaseError(QStringLiteral("Zuerst Auftragsdaten speichern!"));
+    };
 }
 
 void TDaba::auftrag_queryADDRChange(TDataField &Sender)

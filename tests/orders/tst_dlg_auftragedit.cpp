@@ -10,6 +10,7 @@
 #include "orders/Dlg_AuftragEdit.h"
 #include "orders/Nummernkreis.h"
 #include "platform/FlatButton.h"
+#include "platform/Guard.h"
 #include "platform/MessageBox.h"
 #include "platform/dbcontrols/DBComboBox.h"
 #include "platform/dbcontrols/DBLineEdit.h"
@@ -357,6 +358,26 @@ private slots:
         QCOMPARE(Count("AUFTRAGTAB WHERE ANR = 2147483647 OR ANR < 0"), 0);
         QVERIFY(m_dialog->neuerauftrag);
         QVERIFY(!QFile::exists(m_shop->Db.Folder() + TAppEnvironment::Get_NummernkreisINIDateiname()));
+    }
+
+    // A record typed into the empty form has no number yet: a move of the customer cursor does not
+    // store it but refuses; the dialog's save then stores it under the next number.
+    void unnumberedRecordStaysOnMove()
+    {
+        MessageBox::Recorder boxes;
+        GoToCustomer(6);
+        Show();
+        Type("DBED_SPHR", "2,5");
+        Leave();
+        RunGuarded([this] { m_shop->Daba.kunden_query.Locate({"KNR"}, {5}); });
+        QCOMPARE(ShownTexts(boxes), QStringList{kZuerstAuftragsdaten});
+        QCOMPARE(m_shop->Daba.kunden_queryKNR->AsInteger(), 6);
+        QCOMPARE(m_shop->Daba.auftrag_query.State(), TDatasetState::Insert);
+        QCOMPARE(Count("AUFTRAGTAB"), 2);
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 12").toInt(), 6);
+        QCOMPARE(m_shop->Db.Committed("SELECT SPHR FROM AUFTRAGTAB WHERE ANR = 12").toDouble(), 2.5);
+        QCOMPARE(NumberRangeFile(), 13);
     }
 
     // Starting a new order while the shown one has unsaved changes changes nothing.

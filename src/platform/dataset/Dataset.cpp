@@ -514,6 +514,8 @@ void TDataset::Post()
         throw DatabaseError(
             QStringLiteral("Datenmenge befindet sich nicht im Bearbeitungs- oder Einfügemodus."));
     UpdateRecord();
+    if (BeforePost)
+        BeforePost();
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
     const bool inserting = m_state == TDatasetState::Insert;

@@ -103,6 +103,9 @@ public:
     // row another workstation holds beyond the lock wait, raises DatabaseError and leaves the row in
     // its state.
     void Post();
+    // Runs before every post, the controls' typed texts taken over; raising refuses the post and
+    // leaves the row in its state.
+    std::function<void()> BeforePost;
     void Cancel();
     // Sends the delete statement of the current row at once.
     void Delete();
