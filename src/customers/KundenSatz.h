@@ -15,8 +15,8 @@ public:
     // Posts the new customer row. When another workstation has meanwhile stored a customer under its
     // number (the snapshot does not show that row, the key check does), or orders point to the number
     // (a deleted customer's, committed after the snapshot began), the row takes the next free number,
-    // and the counter with it, and is posted again until the database takes it. Returns the number taken so,
-    // or 0 when the first post passed. The row keeps its data whatever fails.
+    // and the counter with it, and is posted again until the database takes it. Returns the number
+    // taken so, or 0 when the first post passed. The row keeps its data whatever fails.
     static int NeuerKunde_Posten(TDaba &daba, TNummernkreis &nummernkreis);
 
 private:
