@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev firebird-dev)
 runtime=(libqt6sql6-ibase firebird3.0-server-core firebird3.0-utils libfbclient2
-         fonts-liberation fonts-dejavu-core qt6-translations-l10n xvfb xauth)
+         fonts-liberation fonts-dejavu-core fonts-wine qt6-translations-l10n xvfb xauth)
 testing=(firebird3.0-server libzbar-dev zbar-tools poppler-utils clang libclang-rt-14-dev)
 bench=(libqrencode-dev libzxing-dev)
 

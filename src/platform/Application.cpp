@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "platform/AppError.h"
+#include "platform/DesignFonts.h"
 #include "platform/Guard.h"
 #include "platform/RegionalSettings.h"
 
@@ -39,7 +40,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
 void Application::InitLocaleAndFonts()
 {
     UseRegionalSettings();
-    // Tahoma and Arial are Windows fonts; Liberation Sans has Arial's metrics and stands in for both.
+    RegisterDesignFonts();
+    // Where no Tahoma could be registered, and for Arial, Liberation Sans (Arial's metrics) stands in.
     for (const char *family : {"Tahoma", "Arial", "Segoe UI"}) {
         if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
             QFont::insertSubstitutions(QString::fromLatin1(family),

@@ -1,7 +1,11 @@
 #include "platform/Application.h"
+#include "platform/DesignFonts.h"
 #include "support/TestSupport.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
@@ -55,6 +59,18 @@ private Q_SLOTS:
         QVERIFY(probe.waitForFinished(20000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), expected);
+    }
+
+    // The windows' Tahoma is the one of fonts-wine, regular and bold, where that is installed; a folder
+    // without it registers nothing.
+    void tahomaFromWineFonts()
+    {
+        const QTemporaryDir empty;
+        QVERIFY(!RegisterDesignFonts(empty.path()));
+        if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+            QSKIP("fonts-wine is not installed");
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Tahoma"));
+        QVERIFY(QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold")));
     }
 
     // The toolkit's own dialogs speak German, whatever the workstation's language.
