@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 constexpr int kBottomHeight = 60;
@@ -59,7 +60,12 @@ void TDialogBase::FormCreate(const Placement &placement)
 
 void TDialogBase::ApplyPlacement(const TINIWindowsObject &placement)
 {
-    const QSize stored = m_keepsSize ? QSize(placement.Get_width(), placement.Get_height()) : QSize();
+    QSize stored = m_keepsSize ? QSize(placement.Get_width(), placement.Get_height()) : QSize();
+    // A stored side below the window's minimum is placed at the size the window will have.
+    if (stored.width() > 0)
+        stored.setWidth(std::max(stored.width(), minimumWidth()));
+    if (stored.height() > 0)
+        stored.setHeight(std::max(stored.height(), minimumHeight()));
     PlaceOnScreen(this, QPoint(placement.Get_xpos(), placement.Get_ypos()), stored, m_designSize);
 }
 

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -79,6 +80,7 @@ TDlg_Kundenliste::TDlg_Kundenliste(QWidget *parent)
     BindGrid();
     AddButtons();
     ConnectSearch();
+    KeepBarsWhole();
 }
 
 TDlg_Kundenliste::~TDlg_Kundenliste() = default;
@@ -128,6 +130,25 @@ void TDlg_Kundenliste::AddButtons()
     connect(BTN_KundeLoeschen, &FlatButton::clicked, this, Guarded([this] { BTN_KundeLoeschenClick(); }));
     connect(BTN_NeuerAuftrag, &FlatButton::clicked, this, Guarded([this] { BTN_NeuerAuftragClick(); }));
     connect(BTN_Schliessen, &FlatButton::clicked, this, Guarded([this] { BTN_SchliessenClick(); }));
+}
+
+// The window is never made so small that the search bar or the bottom bar is cut, nor larger than
+// the screen: on a screen too small for both bars the screen is the limit.
+void TDlg_Kundenliste::KeepBarsWhole()
+{
+    int right = 0;
+    for (const FlatButton *button :
+         {BTN_NeuerKunde, BTN_KundeBearbeiten, BTN_KundeLoeschen, BTN_NeuerAuftrag, BTN_Schliessen})
+        right = std::max(right, button->geometry().right() + 1);
+    QSize needed = backgroundPanel()->layout()->minimumSize();
+    needed.setWidth(std::max(needed.width(), right + BTN_NeuerKunde->x()));
+    needed.rheight() += bottomPanel()->height();
+    if (screen())
+        needed = needed.boundedTo(screen()->availableGeometry().size());
+    setMinimumSize(needed);
+    // The stored size was applied before the minimum was known.
+    if (placement())
+        ApplyPlacement(*placement());
 }
 
 // A search box: Enter or its search button asks for the search.

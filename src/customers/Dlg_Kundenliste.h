@@ -38,6 +38,7 @@ private:
     void BindGrid();
     void AddButtons();
     void ConnectSearch();
+    void KeepBarsWhole();
     void DB_KundenlisteGridTitleClick(int column);
     void DB_KundenlisteGridDblClick();
     void DB_KundenlisteGridDrawColumnCell(QPainter *painter, QStyleOptionViewItem &option, int row,

@@ -116,7 +116,7 @@ private Q_SLOTS:
         QSize designed;
         {
             TAppObjects objects;
-            Forms().Dlg_Kundenliste->resize(700, 500);
+            Forms().Dlg_Kundenliste->resize(800, 500);
             designed = Forms().Dlg_KundenEdit->size();
         }
         TempHome::writeFile(
@@ -125,7 +125,7 @@ private Q_SLOTS:
                 .replace("[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=0\r\nheight=0",
                          "[SettingsKundenEdit]\r\nxpos=0\r\nypos=0\r\nwidth=999\r\nheight=999"));
         TAppObjects objects;
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 500));
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(800, 500));
         QCOMPARE(Forms().Dlg_KundenEdit->size(), designed);
     }
 
@@ -133,10 +133,11 @@ private Q_SLOTS:
     {
         TempHome home;
         TempHome::writeFile(home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
-                            "[SettingsKundenList]\r\nwidth=700\r\nheight=0\r\n");
+                            "[SettingsKundenList]\r\nwidth=0\r\nheight=500\r\n");
         MessageBox::Recorder boxes;
         TAppObjects objects;
-        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(700, 561));
+        // The designed width 860, cut to the test screen's 800.
+        QCOMPARE(Forms().Dlg_Kundenliste->size(), QSize(800, 500));
     }
 
     void reachableGeometry_data()
@@ -189,9 +190,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QRect>("placed");
-        // The test screen is 800 by 800 pixels.
+        // The test screen is 800 by 800 pixels. The list is never narrower than its bottom bar, 860, or
+        // than the screen where that is smaller: a stored 700 is placed as 800.
         QTest::newRow("off the screen")
-            << QByteArray("xpos=9000\r\nypos=-9000\r\nwidth=700\r\nheight=500") << QRect(100, 0, 700, 500);
+            << QByteArray("xpos=9000\r\nypos=-9000\r\nwidth=700\r\nheight=500") << QRect(0, 0, 800, 500);
         QTest::newRow("huge") << QByteArray("xpos=10\r\nypos=10\r\nwidth=5000\r\nheight=5000")
                               << QRect(0, 0, 800, 800);
         // The designed 860 by 561, cut to the screen.

@@ -289,12 +289,12 @@ private Q_SLOTS:
         TempHome::writeFile(
             home.userFolder() + "M1/MELVORIS_KUNDVERW.INI",
             "[SettingsKundenEdit]\r\nxpos=310\r\nypos=220\r\nstatus=1\r\n"
-            "[SettingsKundenList]\r\nxpos=5\r\nypos=6\r\nwidth=700\r\nheight=500\r\nstatus=1\r\n");
+            "[SettingsKundenList]\r\nxpos=5\r\nypos=6\r\nwidth=800\r\nheight=500\r\nstatus=1\r\n");
         TempHome::writeFile(home.userFolder() + "M1/MELVORIS_AUFTVERW.INI",
                             "[SettingsAuftragEdit]\r\nstatus=0\r\n");
         MessageBox::Recorder boxes;
         TAppObjects objects;
-        verifyReopened(QPoint(310, 220), QRect(5, 6, 700, 500));
+        verifyReopened(QPoint(310, 220), QRect(5, 6, 800, 500));
     }
 
     void windowsOpenAtTheEndOpenAgainAtTheNextStart()
@@ -306,14 +306,14 @@ private Q_SLOTS:
             Forms().Dlg_KundenEdit->move(310, 220);
             Forms().Dlg_KundenEdit->show();
             Forms().Dlg_Kundenliste->move(40, 60);
-            Forms().Dlg_Kundenliste->resize(700, 500);
+            Forms().Dlg_Kundenliste->resize(800, 500);
             Forms().Dlg_Kundenliste->show();
             Forms().Dlg_AuftragEdit->show();
             Forms().Dlg_AuftragEdit->close();
             runUntilTheUserEnds(Forms().FRM_Main);
         }
         TAppObjects objects;
-        verifyReopened(QPoint(310, 220), QRect(40, 60, 700, 500));
+        verifyReopened(QPoint(310, 220), QRect(40, 60, 800, 500));
     }
 
     void endingTheProgramRunsNoCloseStepOfAnOpenDialog()

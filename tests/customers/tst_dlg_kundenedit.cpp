@@ -10,6 +10,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLineEdit.h"
 #include "platform/dbcontrols/DBMemo.h"
+#include "support/GridOnScreen.h"
 #include "support/TestSupport.h"
 
 #include <QHeaderView>
@@ -450,6 +451,20 @@ private slots:
             painter.end();
             QCOMPARE(QColor(cell.pixel(4, 4)), colours[row]);
         }
+    }
+
+    // Clicks beside the orders and on them: only the order clicked last looks current.
+    void oneOrderLooksCurrent()
+    {
+        const QColor current(0x71, 0x6F, 0xC6);
+        auto *grid = Find<TDBGrid>("DB_AuftragGrid");
+        ClickGridRow(grid, -1);
+        ClickGridRow(grid, 2);
+        QCOMPARE(RowsOnScreenIn(grid, current), QList<int>{2});
+        ClickGridRow(grid, -1);
+        ClickGridRow(grid, 0);
+        QCOMPARE(RowsOnScreenIn(grid, current), QList<int>{0});
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 11);
     }
 
     // Another workstation has stored customers under the pending number and the one after it: the

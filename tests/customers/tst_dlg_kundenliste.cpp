@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/dbcontrols/DBGrid.h"
+#include "support/GridOnScreen.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -19,13 +20,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <memory>
 
 namespace {
 
 const QString kZuerstKundendaten = QStringLiteral("Zuerst Kundendaten speichern!");
+const QColor kCurrentRow(0x71, 0x6F, 0xC6);
 
 // In the order by surname and first name: Meier, meyer, Müller, Schulz (no first name), Weber.
 const QStringList kSeed{
@@ -34,6 +39,22 @@ const QStringList kSeed{
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1003, 'Müller', 'Carl', 'Köln')",
     "INSERT INTO KUNDENTAB (KNR, NAME, ORT) VALUES (1004, 'Schulz', 'Berlin')",
     "INSERT INTO KUNDENTAB (KNR, NAME, VORNAME, ORT) VALUES (1005, 'Weber', 'anton', 'Erfurt')",
+};
+
+// Records for each title the header draws whether it comes out bold: marked as selected, which the
+// style draws bold, or drawn in a bold font.
+class TitleRecorder : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *title = qstyleoption_cast<const QStyleOptionHeader *>(option);
+            title && element == CE_HeaderLabel)
+            bold[title->text] = title->state.testFlag(State_On) || painter->font().bold();
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QMap<QString, bool> bold;
 };
 
 } // namespace
@@ -134,24 +155,63 @@ private slots:
         // The grid follows the window's size.
         const int gridWidth = Grid()->width();
         const int windowWidth = m_dialog->width();
-        m_dialog->resize(windowWidth - 100, 500);
-        QTRY_COMPARE(Grid()->width(), gridWidth - 100);
+        m_dialog->resize(windowWidth + 100, 500);
+        QTRY_COMPARE(Grid()->width(), gridWidth + 100);
     }
 
     // The size is remembered in the list's section; 0 leaves the design size.
     void sizeIsKept()
     {
-        m_dialog->resize(760, 520);
+        m_dialog->resize(900, 600);
         m_dialog->close();
         m_dialog.reset();
         const QString file = m_home->userFolder() + "M1/" + TAppEnvironment::Get_KundenINIDateiname();
         {
             const IniFile ini(file);
-            QCOMPARE(ini.readInteger("SettingsKundenList", "width", -1), 760);
-            QCOMPARE(ini.readInteger("SettingsKundenList", "height", -1), 520);
+            QCOMPARE(ini.readInteger("SettingsKundenList", "width", -1), 900);
+            QCOMPARE(ini.readInteger("SettingsKundenList", "height", -1), 600);
         }
         m_dialog = std::make_unique<TDlg_Kundenliste>();
-        QCOMPARE(m_dialog->size(), QSize(760, 520));
+        QCOMPARE(m_dialog->size(), QSize(900, 600));
+    }
+
+    // However small it is made, the window keeps its search bar and its bottom bar whole: the labels
+    // and boxes of the search bar side by side, each label with room for its text, each bottom button
+    // inside the window; the grid keeps its title row and one row. A stored smaller size is grown.
+    void minimumKeepsBarsWhole()
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0) {
+                m_dialog->resize(300, 150);
+            } else {
+                m_dialog->close();
+                m_dialog.reset();
+                IniFile ini(m_home->userFolder() + "M1/" + TAppEnvironment::Get_KundenINIDateiname());
+                ini.writeInteger("SettingsKundenList", "width", 300);
+                ini.writeInteger("SettingsKundenList", "height", 150);
+                ini.save();
+                m_dialog = std::make_unique<TDlg_Kundenliste>();
+                m_dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+            }
+            QTest::qWait(50);
+            QWidget *bar = Find<QWidget>("PAN_Suche");
+            QCOMPARE(bar->height(), 40);
+            int right = 0;
+            for (const char *name : {"LBL_Name", "SB_Name", "LBL_Vorname", "SB_Vorname"}) {
+                QWidget *widget = Find<QWidget>(name);
+                QVERIFY2(widget->x() >= right, name);
+                right = widget->geometry().right() + 1;
+                if (auto *label = qobject_cast<QLabel *>(widget))
+                    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+            }
+            QVERIFY(right <= bar->width());
+            for (FlatButton *button : m_dialog->findChildren<FlatButton *>())
+                QVERIFY2(
+                    m_dialog->rect().contains(QRect(button->mapTo(m_dialog.get(), QPoint()), button->size())),
+                    qPrintable(button->objectName()));
+            QVERIFY(Grid()->viewport()->height() >= Grid()->rowHeight(0));
+        }
     }
 
     void searchFindsByRules_data()
@@ -275,6 +335,30 @@ private slots:
         for (int column = 0; column < 11; ++column)
             QCOMPARE(Grid()->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(),
                      Grid()->ColumnField(column)->FieldName() == field);
+    }
+
+    // As the header draws them: at start no title is bold, although a row is selected; after a sort
+    // the sorted title alone.
+    void sortedTitleAloneIsBold()
+    {
+        QHeaderView *header = Grid()->horizontalHeader();
+        TitleRecorder recorder;
+        header->setStyle(&recorder);
+        const auto boldTitles = [&] {
+            recorder.bold.clear();
+            header->grab();
+            QStringList titles;
+            for (auto it = recorder.bold.cbegin(); it != recorder.bold.cend(); ++it)
+                if (it.value())
+                    titles.append(it.key());
+            return titles;
+        };
+        QCOMPARE(boldTitles(), QStringList());
+        ClickTitle("ORT");
+        QCOMPARE(boldTitles(), QStringList{"Ort"});
+        ClickTitle("NAME");
+        QCOMPARE(boldTitles(), QStringList{"Name"});
+        header->setStyle(nullptr);
     }
 
     void pendingNewCustomerStaysCurrent_data()
@@ -433,6 +517,22 @@ private slots:
         const QImage image = Grid()->viewport()->grab().toImage();
         const QRect cell = Grid()->visualRect(Grid()->model()->index(row, 2));
         QCOMPARE(image.pixelColor(cell.right() - 3, cell.center().y()), colour);
+    }
+
+    // A click beside the rows changes nothing; after the next click only the row clicked looks current.
+    void oneRowLooksCurrent()
+    {
+        TDBGrid *grid = Grid();
+        QCOMPARE(RowsOnScreenIn(grid, kCurrentRow), QList<int>{0});
+        ClickGridRow(grid, -1);
+        QCOMPARE(RowsOnScreenIn(grid, kCurrentRow), QList<int>{0});
+        ClickGridRow(grid, 3);
+        QCOMPARE(RowsOnScreenIn(grid, kCurrentRow), QList<int>{3});
+        ClickGridRow(grid, -1);
+        ClickGridRow(grid, 1);
+        QCOMPARE(RowsOnScreenIn(grid, kCurrentRow), QList<int>{1});
+        QVERIFY(m_daba->kunden_query.Locate({"KNR"}, {1005}));
+        QCOMPARE(RowsOnScreenIn(grid, kCurrentRow), QList<int>{4});
     }
 
     // "Kunde löschen" on Yes deletes the current customer and commits.

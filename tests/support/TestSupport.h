@@ -64,7 +64,8 @@ void InitTestLocale();
 #define TARVIX_TEST_MAIN(TestClass)                                                                          \
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen:")))                \
+            qputenv("QT_QPA_PLATFORM", "offscreen"); /* options such as a screen of its own stay */          \
         Application app(argc, argv);                                                                         \
         InitTestLocale();                                                                                    \
         TestClass test;                                                                                      \

@@ -18,6 +18,9 @@ public:
     {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
+        // The data set's current row is the selected one, also where a click beside the rows has
+        // cleared the view's selection.
+        cell.state.setFlag(QStyle::State_Selected, index.data(TDatasetTableModel::CurrentRowRole).toBool());
         const TDataField *field = m_grid->ColumnField(index.column());
         if (m_grid->DrawColumnCell() && field)
             m_grid->DrawColumnCell()(painter, cell, index.row(), *field);
@@ -39,6 +42,8 @@ TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), m_model(new TDatasetTabl
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(true);
+    // A bold title marks the sorted column alone, not every column of the selected row.
+    horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded([&] { emit titleClicked(column, m_model->FieldAt(column)); }); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -63,6 +68,16 @@ void TDBGrid::SetDataSource(TDataSource *source)
     if (source)
         connect(source, &TDataSource::dataChanged, this, &TDBGrid::ShowCurrentRow);
     ShowCurrentRow();
+}
+
+// A click beside the rows, or a Ctrl click on the current one, leaves the current row selected.
+QItemSelectionModel::SelectionFlags TDBGrid::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
 }
 
 // A refused post keeps the old row current, and the grid shows that.

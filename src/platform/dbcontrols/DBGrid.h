@@ -33,6 +33,10 @@ public:
 signals:
     void titleClicked(int column, TDataField *field);
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+
 private:
     void RowClicked(const QModelIndex &current);
     void ShowCurrentRow();

@@ -6,6 +6,7 @@
 #include "platform/dataset/FieldText.h"
 
 #include <QFont>
+#include <utility>
 
 TDatasetTableModel::TDatasetTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -18,11 +19,14 @@ void TDatasetTableModel::SetDataSource(TDataSource *source)
     if (source) {
         connect(source, &TDataSource::rowsChanged, this, [this] {
             beginResetModel();
+            m_paintedCurrentRow = CurrentRow();
             endResetModel();
         });
+        connect(source, &TDataSource::dataChanged, this, &TDatasetTableModel::CurrentRowChanged);
         connect(source, &TDataSource::fieldChanged, this, &TDatasetTableModel::CurrentRowChanged);
         connect(source, &TDataSource::stateChanged, this, &TDatasetTableModel::CurrentRowChanged);
     }
+    m_paintedCurrentRow = CurrentRow();
     endResetModel();
 }
 
@@ -30,6 +34,7 @@ void TDatasetTableModel::SetColumns(const QList<TGridColumn> &columns)
 {
     beginResetModel();
     m_columns = columns;
+    m_paintedCurrentRow = CurrentRow();
     endResetModel();
 }
 
@@ -80,6 +85,8 @@ QVariant TDatasetTableModel::data(const QModelIndex &index, int role) const
         return TFieldText::Format(*field, field->DataSet().ValueAt(index.row(), field->Index()));
     if (role == Qt::TextAlignmentRole)
         return int(field->Alignment());
+    if (role == CurrentRowRole)
+        return index.row() == CurrentRow();
     return {};
 }
 
@@ -106,9 +113,22 @@ Qt::ItemFlags TDatasetTableModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+int TDatasetTableModel::CurrentRow() const
+{
+    return Showing() && m_source->DataSet()->RecordCount() > 0 ? m_source->DataSet()->RecNo() : -1;
+}
+
+// The row that was current is repainted too, so that only one row ever looks current.
 void TDatasetTableModel::CurrentRowChanged()
 {
-    const int row = Showing() ? m_source->DataSet()->RecNo() : -1;
+    const int previous = std::exchange(m_paintedCurrentRow, CurrentRow());
+    if (previous != m_paintedCurrentRow)
+        EmitRowChanged(previous);
+    EmitRowChanged(m_paintedCurrentRow);
+}
+
+void TDatasetTableModel::EmitRowChanged(int row)
+{
     if (row >= 0 && row < rowCount())
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }

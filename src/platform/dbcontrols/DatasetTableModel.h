@@ -20,6 +20,10 @@ class TDatasetTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // Whether a cell lies in the data set's current row: the one row that is painted as current,
+    // whatever the view's own selection holds.
+    static constexpr int CurrentRowRole = Qt::UserRole + 1;
+
     explicit TDatasetTableModel(QObject *parent = nullptr);
 
     void SetDataSource(TDataSource *source);
@@ -37,9 +41,12 @@ public:
 
 private:
     bool Showing() const;
+    int CurrentRow() const;
     void CurrentRowChanged();
+    void EmitRowChanged(int row);
 
     QPointer<TDataSource> m_source;
     QList<TGridColumn> m_columns;
     QSet<int> m_boldTitles;
+    int m_paintedCurrentRow = -1; // the row last announced as current
 };
