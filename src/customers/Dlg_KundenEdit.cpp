@@ -110,7 +110,8 @@ void TDlg_KundenEdit::BindControls()
     grid->SetColumns({{QStringLiteral("ANR"), QStringLiteral("AuftrNr")},
                       {QStringLiteral("BRILLENART"), QStringLiteral("Brillenart")},
                       {QStringLiteral("AUFTRAGDATUM"), QStringLiteral("Datum")}});
-    const int widths[] = {57, 147, 71};
+    // The date column one pixel wider than designed: a date such as 14.03.2024 needs it in Tahoma.
+    const int widths[] = {57, 147, 72};
     for (int column = 0; column < 3; ++column)
         grid->setColumnWidth(column, widths[column]);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -35,6 +35,7 @@ const QColor kGerade(0xFC, 0xFC, 0xFC);
 // The column whose title is bold; it lasts until the program ends.
 int titelMarkierung = -1;
 
+// Each width holds its title in Tahoma, bold as the sorted one is drawn.
 struct TSpalte {
     const char *feld;
     const char *titel; // empty: the field's display label
@@ -42,7 +43,7 @@ struct TSpalte {
 };
 
 const TSpalte kSpalten[] = {
-    {"KNR", "", 60},        {"ANREDE", "", 50}, {"TITEL", "", 40},
+    {"KNR", "", 68},        {"ANREDE", "", 51}, {"TITEL", "", 40},
     {"VORNAME", "", 100},   {"NAME", "", 110},  {"STRASSE", "", 130},
     {"PLZ", "", 45},        {"ORT", "", 100},   {"TELPRIVAT", "Telefon", 90},
     {"MOBIL", "Mobil", 90}, {"EMAIL", "", 140},

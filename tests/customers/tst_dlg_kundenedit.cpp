@@ -411,7 +411,7 @@ private slots:
     {
         auto *grid = Find<TDBGrid>("DB_AuftragGrid");
         const QStringList titles{"AuftrNr", "Brillenart", "Datum"};
-        const int widths[] = {57, 147, 71};
+        const int widths[] = {57, 147, 72};
         QCOMPARE(grid->model()->rowCount(), 3);
         // Another customer's orders keep the widths.
         m_shop->Daba.kunden_query.Next();
