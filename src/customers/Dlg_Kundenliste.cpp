@@ -35,7 +35,8 @@ const QColor kGerade(0xFC, 0xFC, 0xFC);
 // The column whose title is bold; it lasts until the program ends.
 int titelMarkierung = -1;
 
-// Each width holds its title in Tahoma, bold as the sorted one is drawn.
+// Each width holds its title in Tahoma, bold as the sorted one is drawn, and the usual values: a title
+// such as "Prof. Dr.", a town such as "Frankfurt am Main", an e-mail address of 23 characters.
 struct TSpalte {
     const char *feld;
     const char *titel; // empty: the field's display label
@@ -43,10 +44,10 @@ struct TSpalte {
 };
 
 const TSpalte kSpalten[] = {
-    {"KNR", "", 68},        {"ANREDE", "", 51}, {"TITEL", "", 40},
+    {"KNR", "", 68},        {"ANREDE", "", 51}, {"TITEL", "", 53},
     {"VORNAME", "", 100},   {"NAME", "", 110},  {"STRASSE", "", 130},
-    {"PLZ", "", 45},        {"ORT", "", 100},   {"TELPRIVAT", "Telefon", 90},
-    {"MOBIL", "Mobil", 90}, {"EMAIL", "", 140},
+    {"PLZ", "", 45},        {"ORT", "", 112},   {"TELPRIVAT", "Telefon", 90},
+    {"MOBIL", "Mobil", 90}, {"EMAIL", "", 162},
 };
 
 bool istZeilenwechselTaste(int key)

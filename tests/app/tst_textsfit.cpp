@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <memory>
 
@@ -76,11 +77,18 @@ int TitleNeeded(const QHeaderView *header, const QString &title)
     return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
-// The width a grid's value needs in its cell: the item's text margins and the grid line.
+// The width a grid's value needs in its cell, as the style lays out an item, and the grid line.
 int CellNeeded(const TDBGrid *grid, const QString &value)
 {
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return grid->fontMetrics().horizontalAdvance(value) + 2 * margin + (grid->showGrid() ? 1 : 0);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    option.text = value;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QSize size = grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid);
+    return size.width() + (grid->showGrid() ? 1 : 0);
 }
 
 } // namespace
@@ -178,6 +186,9 @@ private slots:
             const char *value;
         } rows[] = {
             {"Kundenliste", "DB_KundenlisteGrid", 0, "12345"},
+            {"Kundenliste", "DB_KundenlisteGrid", 2, "Prof. Dr."},
+            {"Kundenliste", "DB_KundenlisteGrid", 7, "Frankfurt am Main"},
+            {"Kundenliste", "DB_KundenlisteGrid", 10, "anna.schmidt@example.de"},
             {"Kundenliste", "DB_KundenlisteGrid", 6, "80331"},
             {"Kundenliste", "DB_KundenlisteGrid", 8, "089 2345671"},
             {"Kundenliste", "DB_KundenlisteGrid", 9, "0171 2345678"},
