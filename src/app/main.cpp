@@ -1,5 +1,6 @@
 // tarvix: the program with its windows.
 #include "app/AppObjects.h"
+#include "app/DialogBase.h"
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
 #include "app/SignalShutdown.h"
@@ -9,23 +10,50 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Utf8Codeset.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-// "--screenshot FILE": save a picture of the main window once it is shown, then end as the user would.
-void scheduleScreenshot(const QString &fileName)
+// The picture files asked for: "--screenshot FILE" the main window; "--screenshots FOLDER" every
+// window open then (the main window and the dialogs reopened at the start), named after its form:
+// FRM_Main.png, Dlg_Kundenliste.png and so on.
+QList<std::pair<QWidget *, QString>> screenshotFiles(const QStringList &args)
 {
-    QTimer::singleShot(2000, [fileName] {
+    QList<std::pair<QWidget *, QString>> files;
+    TFRM_Main *main = Forms().FRM_Main;
+    const qsizetype file = args.indexOf(QStringLiteral("--screenshot"));
+    if (file > 0 && file + 1 < args.size())
+        files.append({main, args.at(file + 1)});
+    const qsizetype folder = args.indexOf(QStringLiteral("--screenshots"));
+    if (folder > 0 && folder + 1 < args.size()) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && (window == main || qobject_cast<TDialogBase *>(window)))
+                files.append({window, args.at(folder + 1) + u'/' +
+                                          QString::fromLatin1(window->metaObject()->className()).mid(1) +
+                                          QStringLiteral(".png")});
+        }
+    }
+    return files;
+}
+
+// Saves the pictures asked for once the windows are shown, then ends as the user would.
+void scheduleScreenshots(const QStringList &args)
+{
+    if (!args.contains(QStringLiteral("--screenshot")) && !args.contains(QStringLiteral("--screenshots")))
+        return;
+    QTimer::singleShot(2000, [args] {
         TFRM_Main *main = Forms().FRM_Main;
         if (!main)
             return;
-        if (SaveWindowScreenshot(main, fileName))
-            std::printf("Bildschirmfoto: %s\n", qPrintable(fileName));
-        else
-            std::fprintf(stderr, "Bildschirmfoto konnte nicht gespeichert werden: %s\n",
-                         qPrintable(fileName));
+        for (const auto &[window, fileName] : screenshotFiles(args)) {
+            if (SaveWindowScreenshot(window, fileName))
+                std::printf("Bildschirmfoto: %s\n", qPrintable(fileName));
+            else
+                std::fprintf(stderr, "Bildschirmfoto konnte nicht gespeichert werden: %s\n",
+                             qPrintable(fileName));
+        }
         std::fflush(stdout);
         main->close();
         // A message box still open must not keep the program alive.
@@ -67,9 +95,7 @@ int main(int argc, char **argv)
         guard.setWindow(Forms().FRM_Main);
         Forms().FRM_Main->show();
         Forms().FRM_Main->activateWindow();
-        const qsizetype shotArg = args.indexOf(QStringLiteral("--screenshot"));
-        if (shotArg > 0 && shotArg + 1 < args.size())
-            scheduleScreenshot(args.at(shotArg + 1));
+        scheduleScreenshots(args);
         result = app.exec();
         guard.setWindow(nullptr);
     }
