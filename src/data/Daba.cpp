@@ -6,6 +6,7 @@
 #include "platform/dataset/FirebirdClient.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,44 @@ QStringList selectAll(const QString &table)
 {
     return {QStringLiteral("SELECT * FROM %1").arg(table)};
 }
+
+// The order columns carry no labels; messages name them as the order dialog shows them.
+const std::pair<const char *, const char *> kAuftragBezeichnungen[] = {
+    {"ANR", "Auftragsnummer"},
+    {"SPHR", "SPH rechts"},
+    {"SPHL", "SPH links"},
+    {"CYLR", "CYL rechts"},
+    {"CYLL", "CYL links"},
+    {"ACHSER", "ACHSE rechts"},
+    {"ACHSEL", "ACHSE links"},
+    {"ADDR", "ADD rechts"},
+    {"ADDL", "ADD links"},
+    {"NPDR", "PD rechts"},
+    {"NPDL", "PD links"},
+    {"NTHR", "HÖHE rechts"},
+    {"NTHL", "HÖHE links"},
+    {"VISUSR", "VISUS rechts"},
+    {"VISUSL", "VISUS links"},
+    {"HSAR", "HSA rechts"},
+    {"HSAL", "HSA links"},
+    {"GLASHERSTELLER", "Glashersteller"},
+    {"GLASBEZEICHR", "Glasbezeichnung rechts"},
+    {"GLASBEZEICHL", "Glasbezeichnung links"},
+    {"GLASINDEXR", "Index rechts"},
+    {"GLASINDEXL", "Index links"},
+    {"GLASFARBER", "Glasfarbe rechts"},
+    {"GLASFARBEL", "Glasfarbe links"},
+    {"GLASVERGUETR", "Vergütung rechts"},
+    {"GLASVERGUETL", "Vergütung links"},
+    {"GLASGROESR", "Glasgröße rechts"},
+    {"GLASGROESL", "Glasgröße links"},
+    {"FASSUNGLIEFERANT", "Fassunglieferant"},
+    {"FASSUNGLINIE", "Fassunglinie"},
+    {"FASSUNGMODELL", "Fassungmodell"},
+    {"FASSUNGFARBE", "Fassungfarbe"},
+    {"FASSUNGGROESSE", "Fassunggröße"},
+    {"BEMERKUNG", "Bemerkung"},
+};
 
 void copyNumber(const TDataField &source, TDataField *target)
 {
@@ -129,6 +168,8 @@ void TDaba::DeclareFields()
     TARVIX_AUFTRAG_FIELDS(TARVIX_ADD_AUFTRAG_FIELD)
     kunden_query.SetKeyFields({"KNR"});
     auftrag_query.SetKeyFields({"ANR"});
+    for (const auto &[spalte, bezeichnung] : kAuftragBezeichnungen)
+        auftrag_query.FieldByName(QString::fromLatin1(spalte)).SetCaption(QString::fromUtf8(bezeichnung));
 }
 
 void TDaba::ConnectHandlers()

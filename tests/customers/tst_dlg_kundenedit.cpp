@@ -593,6 +593,40 @@ private slots:
         QCOMPARE(Find<TDBLineEdit>("DBED_Name")->text(), QStringLiteral("Letzter"));
     }
 
+    // Another counter saves the customer while this one types: a save of other fields keeps the other
+    // counter's change; a field both changed is refused with its name, the dialog then shows the
+    // stored value, and the next save stores this counter's other typing.
+    void changeOfAnotherCounterIsKept()
+    {
+        MessageBox::Recorder boxes;
+        Type("DBED_Ort", " Nord");
+        Type("DBED_TelefonPrivat", "0228 1");
+        m_shop->Db.Seed({"UPDATE KUNDENTAB SET MOBIL = '0170 5' WHERE KNR = 5"});
+        Click("BTN_KundeSpeichern");
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(Count("KUNDENTAB WHERE ORT = 'Bonn Nord' AND TELPRIVAT = '0228 1' AND MOBIL = '0170 5'"), 1);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Mobil")->text(), QStringLiteral("0170 5"));
+
+        Type("DBED_Ort", "-Beuel");
+        Type("DBED_TelefonPrivat", "2");
+        m_shop->Db.Seed({"UPDATE KUNDENTAB SET ORT = 'Siegburg' WHERE KNR = 5"});
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().icon, MessageBox::Icon::Error);
+        const QString text = ShownTexts(boxes).first();
+        QVERIFY2(text.startsWith("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                                 "Dort geändert: Ort (Ihre Eingabe: Bonn Nord-Beuel)."),
+                 qPrintable(text));
+        QCOMPARE(Count("KUNDENTAB WHERE ORT = 'Siegburg' AND TELPRIVAT = '0228 1'"), 1);
+        QCOMPARE(Find<TDBLineEdit>("DBED_Ort")->text(), QStringLiteral("Siegburg"));
+        QCOMPARE(Find<TDBLineEdit>("DBED_TelefonPrivat")->text(), QStringLiteral("0228 12"));
+        QVERIFY(m_shop->Daba.kunden_query.Modified());
+        Click("BTN_KundeSpeichern");
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(Count("KUNDENTAB WHERE ORT = 'Siegburg' AND TELPRIVAT = '0228 12' AND MOBIL = '0170 5'"), 1);
+        QVERIFY(!m_shop->Daba.kunden_query.Modified());
+    }
+
     // A refusal for another reason reaches the error box; the new customer keeps its number and data.
     void refusedPostKeepsTheNewCustomer()
     {

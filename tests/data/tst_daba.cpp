@@ -272,15 +272,20 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<TDatasetState>("state");
+        QTest::addColumn<QString>("text");
+        const QString notFound = QStringLiteral("Datenbankfehler: Der Datensatz wurde nicht gefunden");
         QTest::newRow("edit of a row deleted elsewhere")
             << "edit"
-            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse;
+            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse << notFound;
         QTest::newRow("post of a row renumbered elsewhere")
             << "post"
-            << "UPDATE KUNDENTAB SET KNR = 99 WHERE KNR = 1" << TDatasetState::Edit;
+            << "UPDATE KUNDENTAB SET KNR = 99 WHERE KNR = 1" << TDatasetState::Edit
+            << "Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\nDer Datensatz "
+               "wurde "
+               "dort gelöscht";
         QTest::newRow("delete of a row deleted elsewhere")
             << "delete"
-            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse;
+            << "DELETE FROM KUNDENTAB WHERE KNR = 1" << TDatasetState::Browse << notFound;
     }
 
     void rowGoneMeanwhileIsReported()
@@ -288,6 +293,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, elsewhere);
         QFETCH(TDatasetState, state);
+        QFETCH(QString, text);
         TDataset &kunden = m_daba->kunden_query;
         if (operation == "post") {
             kunden.Edit();
@@ -298,8 +304,7 @@ private slots:
             Run(operation);
             QFAIL("a statement that found no row passed for done");
         } catch (const DatabaseError &error) {
-            QVERIFY2(error.text().startsWith("Datenbankfehler: Der Datensatz wurde nicht gefunden"),
-                     qPrintable(error.text()));
+            QVERIFY2(error.text().startsWith(text), qPrintable(error.text()));
         }
         QCOMPARE(kunden.State(), state);
         QCOMPARE(kunden.RecordCount(), 1);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
 
@@ -52,6 +53,51 @@ void writeServerINI(const TempHome &home, int port, const QString &dataFolder = 
     TempHome::writeFile(home.userFolder() + "MELVORIS.INI", ini.toUtf8());
 }
 
+const QString kGeaendert =
+    QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.");
+
+TDataset &query(TDaba &daba, const QString &table)
+{
+    return table == "KUNDENTAB" ? daba.kunden_query : daba.auftrag_query;
+}
+
+// Begins an edit, as typing into a control does, and sets a column.
+void type(TDaba &daba, const QString &table, const QString &column, const QVariant &value)
+{
+    TDataset &rows = query(daba, table);
+    if (rows.State() == TDatasetState::Browse)
+        rows.Edit();
+    rows.FieldByName(column).SetValue(value);
+}
+
+// The first value of the first row, as a third counter reads it through the server.
+QVariant committed(const QString &zugriff, const QString &sql)
+{
+    TConnection connection;
+    TDaba::ConfigureConnection(connection);
+    connection.SetDatabaseName(zugriff);
+    connection.Connect();
+    QSqlQuery select = connection.Select(sql, [](const QString &) { return QVariant(); });
+    return select.next() ? select.value(0) : QVariant();
+}
+
+// Whether the database holds the value in the column of the table's one row.
+bool isStored(const QString &zugriff, const QString &table, const QString &column, const QVariant &value)
+{
+    const QVariant stored = committed(zugriff, QStringLiteral("SELECT %1 FROM %2").arg(column, table));
+    const bool same =
+        stored.isNull() == value.isNull() && (stored.isNull() || stored.toString() == value.toString());
+    if (!same)
+        qWarning() << column << "holds" << stored << "instead of" << value;
+    return same;
+}
+
+void save(TDaba &daba, const QString &table)
+{
+    query(daba, table).Post();
+    daba.daba_connect.Commit();
+}
+
 // Generous: the connection must give up, not hang for minutes; how fast it is, is not the point.
 const qint64 kGivesUpWithin = 40000;
 
@@ -62,6 +108,15 @@ class DabaServerTest : public QObject {
 
 private:
     TFirebirdTestServer m_server;
+
+    // Customer 1002 with order 7 (SPH rechts -0,50), open on two counters.
+    void openOnTwoCounters(const TTestDatabase &db, TDaba &a, TDaba &b)
+    {
+        db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME, ORT, TELPRIVAT) VALUES (1002, 'Weiß', 'Köln', '0221 1')",
+                 "INSERT INTO AUFTRAGTAB (ANR, KNR, SPHR, BEMERKUNG) VALUES (7, 1002, -0.5, 'alt')"});
+        a.Connect(m_server.Zugriff(db.Path()));
+        b.Connect(m_server.Zugriff(db.Path()));
+    }
     // Takes connections (the system completes them) and never answers.
     QTcpServer m_silent;
 
@@ -96,6 +151,132 @@ private slots:
         reader.Connect(m_server.Zugriff(db.Path()));
         QCOMPARE(reader.kunden_query.RecordCount(), 2);
         QVERIFY(reader.kunden_query.Locate({"NAME"}, {"Jäger"}));
+    }
+
+    // Two counters change different columns of one row: both changes are stored, whatever the second
+    // counter's transaction saw, and its row then shows both.
+    void differentColumnsMerge_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columnA");
+        QTest::addColumn<QVariant>("valueA");
+        QTest::addColumn<QString>("columnB");
+        QTest::addColumn<QVariant>("valueB");
+        QTest::newRow("customer: telephone and town")
+            << "KUNDENTAB"
+            << "TELPRIVAT" << QVariant("0221 2") << "ORT" << QVariant("Bonn");
+        QTest::newRow("order: SPH rechts survives a remark")
+            << "AUFTRAGTAB"
+            << "SPHR" << QVariant(-1.75) << "BEMERKUNG" << QVariant("neu");
+        QTest::newRow("order: a cleared value survives") << "AUFTRAGTAB"
+                                                         << "SPHR" << QVariant() << "ADDR" << QVariant(2.0);
+    }
+
+    void differentColumnsMerge()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, columnA);
+        QFETCH(QVariant, valueA);
+        QFETCH(QString, columnB);
+        QFETCH(QVariant, valueB);
+        TTestDatabase db;
+        TDaba a;
+        TDaba b;
+        openOnTwoCounters(db, a, b);
+        type(b, table, columnB, valueB);
+        type(a, table, columnA, valueA);
+        save(a, table);
+        // B opens another window meanwhile, whose edit begins a fresh transaction.
+        b.daba_connect.Commit();
+        save(b, table);
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, columnA, valueA));
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, columnB, valueB));
+        QCOMPARE(query(b, table).FieldByName(columnA).Value(), query(a, table).FieldByName(columnA).Value());
+        QCOMPARE(query(b, table).State(), TDatasetState::Browse);
+    }
+
+    // Both counters change the same column: the second save writes nothing and names the field with
+    // what was typed; the row shows the stored value and keeps the second counter's other change
+    // pending, which the next save stores.
+    void sameColumnIsRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("valueA");
+        QTest::addColumn<QVariant>("valueB");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QVariant>("otherValue");
+        QTest::newRow("customer: telephone") << "KUNDENTAB"
+                                             << "TELPRIVAT" << QVariant("0221 2") << QVariant("0221 3")
+                                             << "Telefon privat (Ihre Eingabe: 0221 3)"
+                                             << "ORT" << QVariant("Bonn");
+        QTest::newRow("order: SPH rechts")
+            << "AUFTRAGTAB"
+            << "SPHR" << QVariant(-1.75) << QVariant(-0.25) << "SPH rechts (Ihre Eingabe: -0,25)"
+            << "BEMERKUNG" << QVariant("neu");
+    }
+
+    void sameColumnIsRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, valueA);
+        QFETCH(QVariant, valueB);
+        QFETCH(QString, named);
+        QFETCH(QString, other);
+        QFETCH(QVariant, otherValue);
+        TTestDatabase db;
+        TDaba a;
+        TDaba b;
+        openOnTwoCounters(db, a, b);
+        const QVariant otherBefore =
+            committed(m_server.Zugriff(db.Path()), QStringLiteral("SELECT %1 FROM %2").arg(other, table));
+        type(b, table, column, valueB);
+        type(b, table, other, otherValue);
+        type(a, table, column, valueA);
+        save(a, table);
+        try {
+            save(b, table);
+            QFAIL("the other counter's change was overwritten");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().startsWith(kGeaendert + "\n\nDort geändert: " + named + "."),
+                     qPrintable(error.text()));
+            QVERIFY2(error.text().contains("Ihre übrigen Änderungen"), qPrintable(error.text()));
+        }
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, column, valueA));
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, other, otherBefore));
+        TDataset &rows = query(b, table);
+        QCOMPARE(rows.State(), TDatasetState::Edit);
+        QVERIFY(rows.Modified());
+        QCOMPARE(rows.FieldByName(column).Value(), rows.FieldByName(column).Coerce(valueA));
+        QCOMPARE(rows.FieldByName(other).Value(), otherValue);
+        save(b, table);
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, column, valueA));
+        QVERIFY(isStored(m_server.Zugriff(db.Path()), table, other, otherValue));
+    }
+
+    // A row that another counter deleted meanwhile: nothing is written, and the row keeps what was
+    // typed.
+    void deletedRowIsReported()
+    {
+        TTestDatabase db;
+        TDaba a;
+        TDaba b;
+        openOnTwoCounters(db, a, b);
+        type(b, "AUFTRAGTAB", "SPHR", -1.0);
+        a.auftrag_query.Delete();
+        a.daba_connect.Commit();
+        try {
+            save(b, "AUFTRAGTAB");
+            QFAIL("the post of a deleted row passed for done");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.text().startsWith(kGeaendert + "\n\nDer Datensatz wurde dort gelöscht"),
+                     qPrintable(error.text()));
+        }
+        QCOMPARE(committed(m_server.Zugriff(db.Path()), "SELECT COUNT(*) FROM AUFTRAGTAB").toInt(), 0);
+        QCOMPARE(b.auftrag_query.State(), TDatasetState::Edit);
+        QCOMPARE(b.auftrag_querySPHR->AsFloat(), -1.0);
     }
 
     void startUpUsesServerFromMainINI()

@@ -121,6 +121,32 @@ private slots:
         m_shop.reset();
     }
 
+    // The prescription another counter saved while this one had the order open survives this
+    // counter's save of its remark; a value both changed is refused, named as the dialog shows it.
+    void prescriptionOfAnotherCounterSurvives()
+    {
+        Show();
+        MessageBox::Recorder boxes;
+        QCOMPARE(m_shop->Daba.auftrag_queryANR->AsInteger(), 11);
+        QVERIFY(m_shop->Daba.auftrag_query.Locate({"ANR"}, {13}));
+        Type("DBED_Bemerkung", "Kunde wartet");
+        m_shop->Db.Seed({"UPDATE AUFTRAGTAB SET SPHR = -1.75 WHERE ANR = 13"});
+        Click("BTN_AuftragSpeichern");
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(Count("AUFTRAGTAB WHERE ANR = 13 AND SPHR = -1.75 AND BEMERKUNG = 'Kunde wartet'"), 1);
+        QCOMPARE(Find<QLineEdit>("DBED_SPHR")->text(), QLocale().toString(-1.75, 'f', 2));
+
+        Type("DBED_SPHR", QLocale().toString(-0.5, 'f', 2));
+        Leave();
+        m_shop->Db.Seed({"UPDATE AUFTRAGTAB SET SPHR = -2 WHERE ANR = 13"});
+        Click("BTN_AuftragSpeichern");
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(ShownTexts(boxes).first().contains("Dort geändert: SPH rechts (Ihre Eingabe: -0,50)."),
+                 qPrintable(ShownTexts(boxes).first()));
+        QCOMPARE(Count("AUFTRAGTAB WHERE ANR = 13 AND SPHR = -2"), 1);
+        QCOMPARE(Find<QLineEdit>("DBED_SPHR")->text(), QLocale().toString(-2.0, 'f', 2));
+    }
+
     // Each value edit is named by its label for assistive tools; the Tab key runs through the
     // header, the refraction values, the remark, the lenses and the frame.
     void tabOrderAndLabels()

@@ -19,6 +19,10 @@ public:
     int Size() const { return m_def.Size; }
     // The label of grids and messages; the field name when none is declared.
     QString DisplayLabel() const;
+    // The name messages give the field where its display label does not say it; the display label
+    // unless set.
+    QString Caption() const { return m_caption.isEmpty() ? DisplayLabel() : m_caption; }
+    void SetCaption(const QString &caption) { m_caption = caption; }
     const QString &EditMask() const { return m_def.EditMask; }
     const QString &DisplayFormat() const { return m_def.DisplayFormat; }
     Qt::Alignment Alignment() const;
@@ -57,4 +61,5 @@ private:
     TDataset &m_dataset;
     int m_index;
     TFieldDef m_def;
+    QString m_caption;
 };

@@ -5,6 +5,7 @@
 #include "platform/dataset/Connection.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/LocateKey.h"
+#include "platform/dataset/RowConflict.h"
 #include "platform/dataset/RowProbe.h"
 #include "platform/dataset/SqlParams.h"
 #include "platform/dataset/UpdateSQL.h"
@@ -36,11 +37,6 @@ TFieldType typeOf(const QSqlField &column)
 int sizeOf(const QSqlField &column, TFieldType type)
 {
     return type == TFieldType::String ? int(column.length() / 4) : 0;
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    return a.isNull() == b.isNull() && (a.isNull() || a == b);
 }
 
 DatabaseError rowNotFound()
@@ -181,7 +177,7 @@ void TDataset::Refresh()
     for (int row = 0; !m_keyFields.isEmpty() && row < RecordCount(); ++row) {
         bool same = true;
         for (qsizetype k = 0; k < key.size() && same; ++k)
-            same = sameValue(ValueAt(row, FieldByName(m_keyFields[k]).Index()), key[k]);
+            same = TRowConflict::SameValue(ValueAt(row, FieldByName(m_keyFields[k]).Index()), key[k]);
         if (same) {
             m_current = row;
             break;
@@ -518,8 +514,10 @@ void TDataset::Post()
         BeforePost();
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("Die Datenmenge kann nicht geändert werden."));
-    const bool inserting = m_state == TDatasetState::Insert;
-    WriteRow(inserting ? m_updateObject->InsertSQL : m_updateObject->ModifySQL, m_buffer, !inserting);
+    if (m_state == TDatasetState::Insert)
+        WriteRow(m_updateObject->InsertSQL, m_buffer, false);
+    else
+        UpdateRow();
     int &storeRow = m_order[size_t(m_current)];
     if (storeRow < 0)
         storeRow = m_store.AppendRow();
@@ -586,15 +584,86 @@ void TDataset::WriteRow(const QStringList &sql, const QVariantList &values, bool
         throw rowNotFound();
     if (!findsRow || LockStatement(values) != LockStatement(old))
         AwaitRow(values);
-    const int written = m_connection->ExecuteRows(sql.join('\n'), [&](const QString &name) {
-        const bool isOld = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
-        const TDataField *field = FindField(isOld ? name.mid(kOldPrefix.size()) : name);
-        if (!field)
-            return QVariant();
-        return isOld ? old[field->Index()] : values[field->Index()];
-    });
+    const int written = Execute(sql, values, old);
     if (findsRow && written == 0)
         throw rowNotFound();
+}
+
+// An update writes only the columns changed here, and only while the database still holds them as
+// they were read when the edit began: the row is read again and locked inside the posting transaction
+// and compared. Columns that another workstation changed meanwhile and this one did not are kept as
+// stored. A clash, or a row gone, writes nothing; after a clash the row shows the stored values with
+// the changes of the other columns still pending, for the next post.
+void TDataset::UpdateRow()
+{
+    m_updateObject->Build(FieldNames());
+    const int storeRow = m_order[size_t(m_current)];
+    const QVariantList read = m_store.Row(storeRow);
+    const QList<int> changed = TRowConflict::Changed(read, m_buffer);
+    if (changed.isEmpty())
+        return;
+    const QVariantList stored = ReadRowLocked(read);
+    const TRowConflict conflict(read, m_buffer, stored);
+    if (!conflict.Clashing().isEmpty()) {
+        const DatabaseError refused = conflict.Error(*this);
+        m_store.SetRow(storeRow, stored);
+        m_buffer = conflict.Merged();
+        m_modified = !TRowConflict::Changed(stored, m_buffer).isEmpty();
+        NotifyRecordChanged(nullptr);
+        throw refused;
+    }
+    if (LockStatement(m_buffer) != LockStatement(read))
+        AwaitRow(m_buffer);
+    QStringList columns;
+    for (int column : changed)
+        columns.append(Field(column)->FieldName());
+    if (Execute(m_updateObject->ModifySQLOf(columns), m_buffer, read) == 0)
+        throw TRowConflict::Deleted();
+    m_buffer = conflict.Merged();
+}
+
+// The row with the key of the row read, as the database holds it now, locked against other writers
+// until the next commit; raises when it is gone. The transaction begins anew first, so that it sees
+// what other workstations committed while this one edited; a change committed right between is met
+// once more in the next transaction.
+QVariantList TDataset::ReadRowLocked(const QVariantList &read)
+{
+    for (int attempt = 0;; ++attempt) {
+        m_connection->Commit();
+        if (!AwaitRow(read))
+            throw TRowConflict::Deleted();
+        try {
+            QSqlQuery query = m_connection->Select(m_updateObject->RefreshLockedSQL.join('\n'), KeyOf(read));
+            TColumnStore row;
+            FillStore(query, row);
+            if (row.RowCount() == 0)
+                throw TRowConflict::Deleted();
+            return row.Row(0);
+        } catch (const DatabaseError &error) {
+            if (!TRowConflict::IsEngineConflict(error) || attempt > 0)
+                throw;
+        }
+    }
+}
+
+// Runs an insert, update or delete: new values from the given row, OLD_ values from the row as read.
+// A row that another transaction changed after this one began refuses with the conflict's own text,
+// never the engine's.
+int TDataset::Execute(const QStringList &sql, const QVariantList &values, const QVariantList &old)
+{
+    try {
+        return m_connection->ExecuteRows(sql.join('\n'), [&](const QString &name) {
+            const bool isOld = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
+            const TDataField *field = FindField(isOld ? name.mid(kOldPrefix.size()) : name);
+            if (!field)
+                return QVariant();
+            return isOld ? old[field->Index()] : values[field->Index()];
+        });
+    } catch (const DatabaseError &error) {
+        if (TRowConflict::IsEngineConflict(error))
+            throw DatabaseError(TRowConflict::kText);
+        throw;
+    }
 }
 
 // The key values of a row, as the update object's statements ask for them (OLD_ and the key).
@@ -700,7 +769,7 @@ void TDataset::SetFieldValue(int field, const QVariant &value)
             QStringLiteral("Datenmenge befindet sich nicht im Bearbeitungs- oder Einfügemodus."));
     TDataField &target = *Field(field);
     const QVariant coerced = target.Coerce(value);
-    if (!sameValue(m_buffer[field], coerced)) {
+    if (!TRowConflict::SameValue(m_buffer[field], coerced)) {
         m_buffer[field] = coerced;
         m_modified = true;
         NotifyRecordChanged(&target);

@@ -99,9 +99,13 @@ public:
     // Begins the row that an edit of an empty data set (typing into an empty form) asks for, and
     // must leave it in insert state; without it the edit inserts a bare row.
     std::function<void()> OnEditEmpty;
-    // Sends the insert or update statement of the current row at once. A refused statement, or a
-    // row another workstation holds beyond the lock wait, raises DatabaseError and leaves the row in
-    // its state.
+    // Sends the insert or update statement of the current row at once. An update commits first and
+    // writes only the columns changed since the edit began, and only where the database still holds
+    // them as read; where another workstation changed one of them, or deleted the row, it writes
+    // nothing and raises DatabaseError "Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz
+    // geändert." naming the fields, the row then showing the stored values with the other changes
+    // still pending. A refused statement, or a row another workstation holds beyond the lock wait,
+    // raises DatabaseError and leaves the row in its state.
     void Post();
     // Runs before every post, the controls' typed texts taken over; raising refuses the post and
     // leaves the row in its state.
@@ -169,6 +173,9 @@ private:
     void MoveTo(int row);
     void ReadCurrentRowAgain();
     void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);
+    void UpdateRow();
+    QVariantList ReadRowLocked(const QVariantList &read);
+    int Execute(const QStringList &sql, const QVariantList &values, const QVariantList &old);
     TSqlParams::TBinder KeyOf(const QVariantList &row) const;
     QString LockStatement(const QVariantList &row) const;
     bool AwaitRow(const QVariantList &row) const;

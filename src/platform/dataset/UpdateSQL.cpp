@@ -10,22 +10,33 @@ void TUpdateSQL::Build(const QStringList &columns)
     if (IsBuilt())
         return;
     QStringList params;
-    QStringList assignments;
-    for (const QString &column : columns) {
+    for (const QString &column : columns)
         params.append(QLatin1Char(':') + column);
-        assignments.append(QStringLiteral("  %1 = :%1,").arg(column));
-    }
-    assignments.last().chop(1);
     InsertSQL = {QStringLiteral("INSERT INTO %1").arg(m_table),
                  QStringLiteral("  (%1)").arg(columns.join(", ")), QStringLiteral("VALUES"),
                  QStringLiteral("  (%1)").arg(params.join(", "))};
-    ModifySQL = QStringList{QStringLiteral("UPDATE %1 SET").arg(m_table)} + assignments + WhereLines();
+    ModifySQL = ModifySQLOf(columns);
     DeleteSQL = QStringList{QStringLiteral("DELETE FROM %1").arg(m_table)} + WhereLines();
     RefreshSQL = QStringList{QStringLiteral("SELECT %1").arg(columns.join(", ")),
                              QStringLiteral("FROM %1").arg(m_table)} +
                  WhereLines();
     LockSQL = QStringList{QStringLiteral("SELECT 1 FROM %1").arg(m_table)} + WhereLines() +
               QStringList{QStringLiteral("WITH LOCK")};
+    RefreshLockedSQL = RefreshSQL + QStringList{QStringLiteral("WITH LOCK")};
+}
+
+QStringList TUpdateSQL::ModifySQLOf(const QStringList &columns) const
+{
+    return QStringList{QStringLiteral("UPDATE %1 SET").arg(m_table)} + Assignments(columns) + WhereLines();
+}
+
+QStringList TUpdateSQL::Assignments(const QStringList &columns)
+{
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments.append(QStringLiteral("  %1 = :%1,").arg(column));
+    assignments.last().chop(1);
+    return assignments;
 }
 
 // A table without a key finds its rows by old values in which NULL matches NULL. The driver cannot

@@ -25,9 +25,15 @@ public:
     QStringList RefreshSQL;
     // Finds one row by its old key values and locks it against other writers.
     QStringList LockSQL;
+    // Reads the columns of one row by its old key values and locks it, inside the posting transaction.
+    QStringList RefreshLockedSQL;
+
+    // Writes only the given columns of one row found by its old key values.
+    QStringList ModifySQLOf(const QStringList &columns) const;
 
 private:
     QStringList WhereLines() const;
+    static QStringList Assignments(const QStringList &columns);
 
     QString m_table;
     QStringList m_keyFields;
