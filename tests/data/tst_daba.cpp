@@ -10,6 +10,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+#include <chrono>
+#include <future>
+#include <thread>
 
 Q_DECLARE_METATYPE(TDatasetState)
 
@@ -352,6 +355,53 @@ private slots:
         m_daba->daba_connect.Commit();
         QCOMPARE(Count("KUNDENTAB", "NAME = 'Meins'"), operation == "post" ? 1 : 0);
         QCOMPARE(Count("KUNDENTAB", "1 = 1"), operation == "delete" ? 0 : 1);
+    }
+
+    // Another workstation commits its change while the post waits for the row: the post compares with
+    // that change too (the engine's conflict of the older transaction never reaches the user) and
+    // writes only where it does not clash.
+    void changeCommittedDuringTheWaitIsCompared_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("another column") << "NAME" << QString();
+        QTest::newRow("the same column")
+            << "ORT"
+            << "Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\nDort geändert: Ort "
+               "(Ihre Eingabe: Bonn).";
+    }
+
+    void changeCommittedDuringTheWaitIsCompared()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, refusal);
+        TDataset &kunden = m_daba->kunden_query;
+        kunden.Edit();
+        m_daba->kunden_queryORT->SetValue("Bonn");
+        std::promise<void> holding;
+        // The other workstation's connection lives in a thread of its own, which commits while this one
+        // waits.
+        std::thread other([&] {
+            TConnection connection;
+            m_db->Attach(connection);
+            connection.Execute(QStringLiteral("UPDATE KUNDENTAB SET %1 = 'Andere' WHERE KNR = 1").arg(column),
+                               [](const QString &) { return QVariant(); });
+            holding.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            connection.Commit();
+        });
+        holding.get_future().wait();
+        QString refused;
+        try {
+            kunden.Post();
+            m_daba->daba_connect.Commit();
+        } catch (const DatabaseError &error) {
+            refused = error.text();
+        }
+        other.join();
+        QVERIFY2(refused.startsWith(refusal) && refused.isEmpty() == refusal.isEmpty(), qPrintable(refused));
+        QCOMPARE(Count("KUNDENTAB", column + " = 'Andere'"), 1);
+        QCOMPARE(Count("KUNDENTAB", "ORT = 'Bonn'"), refusal.isEmpty() ? 1 : 0);
     }
 
     void fieldsMatchSchema_data()

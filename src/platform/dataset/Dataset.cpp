@@ -640,8 +640,10 @@ QVariantList TDataset::ReadRowLocked(const QVariantList &read)
                 throw TRowConflict::Deleted();
             return row.Row(0);
         } catch (const DatabaseError &error) {
-            if (!TRowConflict::IsEngineConflict(error) || attempt > 0)
+            if (!TRowConflict::IsEngineConflict(error))
                 throw;
+            if (attempt > 0)
+                throw DatabaseError(TRowConflict::kText);
         }
     }
 }
