@@ -1,5 +1,6 @@
 // The data module through a Firebird server: a private server on the loopback address, reached by
-// the access string host/port:path, as a shop with a server configures it.
+// the access string host/port:path, as a shop with a server configures it; two counters on it never
+// overwrite each other's saved changes.
 #include "CliRun.h"
 #include "FirebirdTestServer.h"
 #include "TestDatabase.h"
