@@ -103,6 +103,12 @@ TDaba::TDaba()
     DeclareFields();
     DeclareQueries();
     ConnectHandlers();
+    // A connection made anew shows the rows as the database holds them, at the same customer and
+    // order, with what is being typed kept.
+    daba_connect.OnReconnected = [this] {
+        kunden_query.Reopen();
+        auftrag_query.Reopen();
+    };
     if (!currentDaba)
         currentDaba = this;
 }

@@ -31,3 +31,10 @@ class DatabaseError : public AppError {
 public:
     using AppError::AppError;
 };
+
+// The connection to the database server is gone (the server was restarted, or stopped answering and
+// was cut off). Nothing typed is lost by it; the next step connects anew.
+class ConnectionLostError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};

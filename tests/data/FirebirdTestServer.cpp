@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
 
 namespace {
 
@@ -55,8 +56,27 @@ bool TFirebirdTestServer::Start()
     m_port = freePort();
     if (m_port == 0)
         return Fail(QStringLiteral("no free port on 127.0.0.1"));
-    if (!Configure() || !SetPassword())
-        return false;
+    return Configure() && SetPassword() && Launch();
+}
+
+bool TFirebirdTestServer::Restart()
+{
+    Stop();
+    return Launch();
+}
+
+void TFirebirdTestServer::Freeze()
+{
+    ::kill(pid_t(m_server.processId()), SIGSTOP);
+}
+
+void TFirebirdTestServer::Thaw()
+{
+    ::kill(pid_t(m_server.processId()), SIGCONT);
+}
+
+bool TFirebirdTestServer::Launch()
+{
     m_server.setProcessEnvironment(Environment());
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.start(kServerBinary, {});
@@ -121,6 +141,7 @@ void TFirebirdTestServer::Stop()
 {
     if (m_server.state() == QProcess::NotRunning)
         return;
+    Thaw();
     m_server.terminate();
     if (!m_server.waitForFinished(15000)) {
         m_server.kill();

@@ -16,6 +16,12 @@ public:
     // Starts the server; on failure ErrorText() says why.
     bool Start();
     void Stop();
+    // Stops the server and starts it again at the same port, as a restart of the shop's server does:
+    // every attachment it had is gone.
+    bool Restart();
+    // Stops the server process (SIGSTOP): it keeps its connections and answers nothing, until Thaw.
+    void Freeze();
+    void Thaw();
     int Port() const { return m_port; }
     const QString &ErrorText() const { return m_error; }
     // The access string of a database file through this server.
@@ -24,6 +30,7 @@ public:
 private:
     bool Configure();
     bool SetPassword();
+    bool Launch();
     bool WaitUntilListening();
     QProcessEnvironment Environment() const;
     bool Fail(const QString &text);

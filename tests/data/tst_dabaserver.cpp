@@ -380,6 +380,91 @@ private slots:
         }
         QVERIFY(!connection.Connected());
     }
+
+    // A restart of the server between two saves: the save after it is refused with a German text,
+    // the typed values stay pending, and the repeated save stores them at the same customer and order.
+    void reconnectsAfterServerRestart()
+    {
+        TTestDatabase db;
+        db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1, 'Adler')",
+                 "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (2, 'Berg')",
+                 "INSERT INTO KUNDENTAB (KNR, NAME) VALUES (3, 'Cramer')",
+                 "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART) VALUES (10, 2, 'Lesebrille')",
+                 "INSERT INTO AUFTRAGTAB (ANR, KNR, BRILLENART) VALUES (11, 2, 'Fernbrille')"});
+        TDaba daba;
+        daba.Connect(m_server.Zugriff(db.Path()));
+        QVERIFY(daba.kunden_query.Locate({"KNR"}, {2}));
+        QVERIFY(daba.auftrag_query.Locate({"ANR"}, {11}));
+        daba.kunden_query.Edit();
+        daba.kunden_queryORT->SetValue("Bonn");
+        daba.kunden_query.Post();
+        daba.daba_connect.Commit();
+
+        daba.kunden_query.Edit();
+        daba.kunden_queryORT->SetValue("Köln");
+        daba.auftrag_query.Edit();
+        daba.auftrag_queryBRILLENART->SetValue("Gleitsichtbrille");
+        QVERIFY2(m_server.Restart(), qPrintable(m_server.ErrorText()));
+        try {
+            daba.kunden_query.Post();
+            QFAIL("posted through a connection the server has closed");
+        } catch (const ConnectionLostError &error) {
+            QVERIFY2(error.text().startsWith("Die Verbindung zum Datenbankserver ist abgebrochen."),
+                     qPrintable(error.text()));
+        }
+        QCOMPARE(daba.kunden_query.State(), TDatasetState::Edit);
+        QCOMPARE(daba.kunden_queryORT->AsString(), QString("Köln"));
+
+        daba.kunden_query.Post();
+        daba.daba_connect.Commit();
+        QCOMPARE(daba.kunden_queryKNR->AsInteger(), 2);
+        QCOMPARE(daba.auftrag_query.State(), TDatasetState::Edit);
+        QCOMPARE(daba.auftrag_queryANR->AsInteger(), 11);
+        daba.auftrag_query.Post();
+        daba.daba_connect.Commit();
+
+        TDaba reader;
+        reader.Connect(m_server.Zugriff(db.Path()));
+        QVERIFY(reader.kunden_query.Locate({"KNR"}, {2}));
+        QCOMPARE(reader.kunden_queryORT->AsString(), QString("Köln"));
+        QVERIFY(reader.auftrag_query.Locate({"ANR"}, {11}));
+        QCOMPARE(reader.auftrag_queryBRILLENART->AsString(), QString("Gleitsichtbrille"));
+    }
+
+    // A stopped server process answers nothing: the save returns within the limit with a German text,
+    // a step while it still sleeps says so too, and once it runs again the repeated save stores what
+    // was typed.
+    void frozenServerIsCutOff()
+    {
+        TTestDatabase db;
+        db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1, 'Adler')"});
+        TDaba daba;
+        daba.Connect(m_server.Zugriff(db.Path()));
+        daba.kunden_query.Edit();
+        daba.kunden_queryORT->SetValue("Ulm");
+        m_server.Freeze();
+        const auto refusedInTime = [&daba](const QString &text) {
+            QElapsedTimer waited;
+            waited.start();
+            try {
+                daba.kunden_query.Post();
+                QFAIL("posted to a server that answers nothing");
+            } catch (const ConnectionLostError &error) {
+                QVERIFY2(error.text().contains(text), qPrintable(error.text()));
+            }
+            QVERIFY2(waited.elapsed() < 15000, qPrintable(QString::number(waited.elapsed())));
+        };
+        refusedInTime("Der Datenbankserver hat 12 Sekunden lang nicht geantwortet");
+        refusedInTime("Die Verbindung zum Datenbankserver ist unterbrochen.");
+        m_server.Thaw();
+        QCOMPARE(daba.kunden_query.State(), TDatasetState::Edit);
+        daba.kunden_query.Post();
+        daba.daba_connect.Commit();
+
+        TDaba reader;
+        reader.Connect(m_server.Zugriff(db.Path()));
+        QCOMPARE(reader.kunden_queryORT->AsString(), QString("Ulm"));
+    }
 };
 
 TARVIX_TEST_MAIN(DabaServerTest)

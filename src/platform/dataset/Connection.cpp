@@ -2,7 +2,9 @@
 
 #include "platform/AppError.h"
 #include "platform/BusyCursor.h"
+#include "platform/WaitNotice.h"
 #include "platform/dataset/FirebirdClient.h"
+#include "platform/dataset/ServerWatch.h"
 #include "platform/dataset/SqlParams.h"
 
 #include <QAtomicInt>
@@ -20,6 +22,19 @@ QString errorText(const QSqlError &error)
 DatabaseError databaseError(const QSqlError &error)
 {
     return DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(errorText(error)));
+}
+
+// A failed call on a connection that has gone is told as such, never with the client's text.
+[[noreturn]] void raiseFailure(TServerWatch::THandle handle, const QSqlError &error)
+{
+    if (TServerWatch::CheckLost(handle))
+        throw TServerWatch::LostError(handle);
+    throw databaseError(error);
+}
+
+TServerWatch::THandle handleOf(const QSqlQuery &query)
+{
+    return TServerWatch::HandleOf(query.driver());
 }
 
 DatabaseError connectError(const QString &database, const QString &reason)
@@ -82,21 +97,72 @@ void TConnection::Connect()
     }
     if (!db.open())
         throw connectError(m_databaseName, errorText(db.lastError()));
+    m_handle = TServerWatch::HandleOf(db.driver());
+    TServerWatch::Forget(m_handle);
     StartTransaction();
 }
 
 void TConnection::Disconnect()
 {
-    if (!Connected())
-        return;
-    QSqlDatabase db = Database();
-    db.rollback();
-    db.close();
+    m_awaitingServer = false;
+    if (Connected())
+        CloseAttachment();
+}
+
+// A server that does not answer keeps neither the rollback nor the detach waiting beyond the watch.
+void TConnection::CloseAttachment()
+{
+    {
+        TServerWatch::TCall call(m_handle);
+        QSqlDatabase db = Database();
+        db.rollback();
+        db.close();
+    }
+    TServerWatch::Forget(m_handle);
+    m_handle = 0;
 }
 
 bool TConnection::Connected() const
 {
     return QSqlDatabase::contains(m_connectionName) && Database().isOpen();
+}
+
+bool TConnection::Lost() const
+{
+    return m_awaitingServer || (Connected() && TServerWatch::IsLost(m_handle));
+}
+
+void TConnection::Recover()
+{
+    if (!Lost() || m_recovering)
+        return;
+    m_recovering = true;
+    try {
+        TWaitNotice notice(QStringLiteral("Verbinde neu mit dem Datenbankserver …"));
+        DropAttachment();
+        Connect();
+    } catch (const DatabaseError &error) {
+        m_recovering = false;
+        m_awaitingServer = true;
+        throw ConnectionLostError(
+            QStringLiteral("Die Verbindung zum Datenbankserver ist unterbrochen. %1 Die Eingaben bleiben "
+                           "erhalten; beim nächsten Schritt versucht das Programm erneut, sich zu verbinden.")
+                .arg(error.text()));
+    }
+    m_recovering = false;
+    m_awaitingServer = false;
+    if (OnReconnected)
+        OnReconnected();
+}
+
+// The driver of a lost connection may still count a transaction that the server has forgotten, and
+// would refuse to begin another: the connection is made with a new driver.
+void TConnection::DropAttachment()
+{
+    if (Connected())
+        CloseAttachment();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 void TConnection::Commit()
@@ -121,6 +187,7 @@ void TConnection::EndTransaction(const QString &statement)
 {
     QSqlDatabase db = Database();
     TBusyCursor busy;
+    TServerWatch::TCall call(m_handle);
     QSqlError refused;
     {
         QSqlQuery end(db);
@@ -130,18 +197,20 @@ void TConnection::EndTransaction(const QString &statement)
     db.rollback();
     StartTransaction();
     if (refused.isValid())
-        throw databaseError(refused);
+        raiseFailure(m_handle, refused);
 }
 
 void TConnection::StartTransaction()
 {
     QSqlDatabase db = Database();
+    TServerWatch::TCall call(m_handle);
     if (!db.transaction())
-        throw databaseError(db.lastError());
+        raiseFailure(m_handle, db.lastError());
 }
 
-void TConnection::CheckConnected() const
+void TConnection::CheckConnected()
 {
+    Recover();
     if (!Connected())
         throw DatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));
 }
@@ -165,15 +234,23 @@ QSqlQuery TConnection::Prepare(const QString &sql)
 {
     CheckConnected();
     QSqlQuery query(Database());
+    TServerWatch::TCall call(m_handle);
     if (!query.prepare(sql))
-        throw databaseError(query.lastError());
+        raiseFailure(m_handle, query.lastError());
     return query;
 }
 
 void TConnection::Exec(QSqlQuery &query)
 {
+    TServerWatch::TCall call(handleOf(query));
     if (!query.exec())
-        throw databaseError(query.lastError());
+        raiseFailure(handleOf(query), query.lastError());
+}
+
+void TConnection::CheckFetched(const QSqlQuery &query)
+{
+    if (query.lastError().isValid())
+        raiseFailure(handleOf(query), query.lastError());
 }
 
 QSqlQuery TConnection::Run(const QString &sql, const TParamBinder &binder, bool forwardOnly)
@@ -181,9 +258,10 @@ QSqlQuery TConnection::Run(const QString &sql, const TParamBinder &binder, bool 
     CheckConnected();
     TBusyCursor busy;
     QSqlQuery query(Database());
+    TServerWatch::TCall call(m_handle);
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
-        throw databaseError(query.lastError());
+        raiseFailure(m_handle, query.lastError());
     for (const QString &name : TSqlParams::Names(sql))
         query.bindValue(QLatin1Char(':') + name, binder(name));
     Exec(query);

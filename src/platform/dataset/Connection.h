@@ -30,6 +30,15 @@ public:
     // Rolls back what was not committed.
     void Disconnect();
     bool Connected() const;
+    // Whether the connection to the server is gone: a call failed because the server closed it,
+    // or the server stopped answering and the call was cut off.
+    bool Lost() const;
+    // Connects anew when the connection is lost, and then lets OnReconnected read the queries
+    // again. While the server does not answer, raises ConnectionLostError and stays lost, so that
+    // the next step tries again. Every step of the program that reaches the database runs it first.
+    void Recover();
+    // Reads the queries again after a new connection: what the lost transaction held is gone.
+    std::function<void()> OnReconnected;
     // Makes everything sent so far permanent and opens the next transaction. A refused commit
     // (or rollback) raises DatabaseError; what it would have ended is rolled back, and the next
     // transaction is open all the same.
@@ -50,12 +59,16 @@ public:
 
     // Runs a prepared statement; raises DatabaseError when the database refuses it.
     static void Exec(QSqlQuery &query);
+    // After the last row of a read: raises DatabaseError when the read ended with an error.
+    static void CheckFetched(const QSqlQuery &query);
 
 private:
     QSqlQuery Run(const QString &sql, const TParamBinder &binder, bool forwardOnly);
-    void CheckConnected() const;
+    void CheckConnected();
     void StartTransaction();
     void EndTransaction(const QString &statement);
+    void CloseAttachment();
+    void DropAttachment();
 
     QString m_driver;
     QString m_connectionName;
@@ -63,4 +76,7 @@ private:
     QString m_userName;
     QString m_password;
     QString m_connectOptions;
+    unsigned int m_handle = 0;
+    bool m_recovering = false;
+    bool m_awaitingServer = false; // lost, and the server has not answered a new attach yet
 };

@@ -7,6 +7,7 @@
 #include "platform/dataset/LocateKey.h"
 #include "platform/dataset/RowConflict.h"
 #include "platform/dataset/RowProbe.h"
+#include "platform/dataset/ServerWatch.h"
 #include "platform/dataset/SqlParams.h"
 #include "platform/dataset/UpdateSQL.h"
 
@@ -63,8 +64,11 @@ TDataset::~TDataset()
     }
 }
 
+// Every step on the rows first connects anew where the connection was lost.
 void TDataset::CheckActive() const
 {
+    if (m_connection)
+        m_connection->Recover();
     if (!Active())
         throw DatabaseError(QStringLiteral("Operation bei geschlossener Datenmenge nicht möglich."));
 }
@@ -167,25 +171,72 @@ void TDataset::Refresh()
 {
     CheckActive();
     PostForMove();
-    QVariantList key;
-    for (const QString &name : std::as_const(m_keyFields))
-        key.append(FieldByName(name).Value());
+    const QVariantList key = StoredKey(m_current);
     const int oldPosition = m_current;
     ReadRows();
-    // Where the old row is gone, the cursor stays at its place; a cursor that had no row takes the first.
-    m_current = IsEmpty() ? -1 : std::clamp(oldPosition, 0, RecordCount() - 1);
-    for (int row = 0; !m_keyFields.isEmpty() && row < RecordCount(); ++row) {
-        bool same = true;
-        for (qsizetype k = 0; k < key.size() && same; ++k)
-            same = TRowConflict::SameValue(ValueAt(row, FieldByName(m_keyFields[k]).Index()), key[k]);
-        if (same) {
-            m_current = row;
-            break;
-        }
+    m_current = RowOfKey(key, oldPosition);
+    m_bof = m_eof = IsEmpty();
+    NotifyDataSetChanged();
+    NotifyScrolled();
+}
+
+// A row being edited or inserted keeps its typed values and its state; the row it edits is found
+// again by its key. Where another workstation has deleted that row meanwhile, the row as it was read
+// stays, so that saving it reports the row as gone instead of writing the edit into another row.
+void TDataset::Reopen()
+{
+    if (!Active())
+        return;
+    const bool inserting = m_state == TDatasetState::Insert;
+    const int anchor = inserting ? m_beforeInsert : m_current;
+    const QVariantList key = StoredKey(anchor);
+    const QVariantList edited =
+        m_state == TDatasetState::Edit ? m_store.Row(m_order[size_t(anchor)]) : QVariantList();
+    ReadRows();
+    m_current = RowOfKey(key, anchor);
+    if (!edited.isEmpty() && (m_current < 0 || StoredKey(m_current) != key)) {
+        const int storeRow = m_store.AppendRow();
+        m_store.SetRow(storeRow, edited);
+        m_order.push_back(storeRow);
+        m_current = RecordCount() - 1;
+    }
+    if (inserting) {
+        m_beforeInsert = m_current;
+        m_order.push_back(-1);
+        m_current = RecordCount() - 1;
     }
     m_bof = m_eof = IsEmpty();
     NotifyDataSetChanged();
     NotifyScrolled();
+}
+
+// The key columns of a row as the store holds them; empty without a row.
+QVariantList TDataset::StoredKey(int row) const
+{
+    QVariantList key;
+    if (row < 0 || row >= RecordCount() || m_order[size_t(row)] < 0)
+        return key;
+    for (const QString &name : std::as_const(m_keyFields))
+        key.append(m_store.Value(m_order[size_t(row)], FieldByName(name).Index()));
+    return key;
+}
+
+// The row with the key; where it is gone, the cursor stays at its place; a cursor that had no row
+// takes the first.
+int TDataset::RowOfKey(const QVariantList &key, int oldPosition) const
+{
+    const int fallback = IsEmpty() ? -1 : std::clamp(oldPosition, 0, RecordCount() - 1);
+    if (key.isEmpty())
+        return fallback;
+    for (int row = 0; row < RecordCount(); ++row) {
+        bool same = true;
+        for (qsizetype k = 0; k < key.size() && same; ++k)
+            same = TRowConflict::SameValue(
+                m_store.Value(m_order[size_t(row)], FieldByName(m_keyFields[k]).Index()), key[k]);
+        if (same)
+            return row;
+    }
+    return fallback;
 }
 
 // Reads into a new store first, so that a failed read leaves the rows as they were.
@@ -214,8 +265,11 @@ void TDataset::FillStore(QSqlQuery &query, TColumnStore &store)
         types.push_back(field->DataType());
     const std::vector<int> columns = ResultColumns(query.record());
     store.Reset(types);
-    while (query.next())
+    TServerWatch::TCall call(TServerWatch::HandleOf(query.driver()));
+    while (query.next()) {
         ReadRow(query, columns, store, store.AppendRow());
+        TServerWatch::Progress();
+    }
     CheckFetched(query);
 }
 
@@ -239,8 +293,7 @@ void TDataset::ReadRow(const QSqlQuery &query, const std::vector<int> &columns, 
 
 void TDataset::CheckFetched(const QSqlQuery &query)
 {
-    if (query.lastError().isValid())
-        throw DatabaseError(QStringLiteral("Datenbankfehler: %1").arg(query.lastError().text()));
+    TConnection::CheckFetched(query);
 }
 
 void TDataset::CreateFields(const QSqlRecord &record)
@@ -461,9 +514,10 @@ void TDataset::Insert()
 
 void TDataset::Edit()
 {
-    CheckActive();
+    // Typing on in a row being edited needs no server.
     if (Editing())
         return;
+    CheckActive();
     if (IsEmpty()) {
         if (OnEditEmpty)
             OnEditEmpty();

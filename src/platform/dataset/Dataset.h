@@ -71,6 +71,9 @@ public:
     bool Active() const { return m_state != TDatasetState::Inactive; }
     // Reads the rows again with the same parameters and keeps the current row where it can.
     void Refresh();
+    // Reads the rows again after the connection was made anew, keeping the current row and a row
+    // being edited or inserted with its typed values; posts nothing.
+    void Reopen();
     TDatasetState State() const { return m_state; }
 
     int RecordCount() const { return int(m_order.size()); }
@@ -170,6 +173,8 @@ private:
     int FirstMatch(const std::vector<TLocateKey> &keys) const;
     void PlaceCurrentSorted();
     int PositionOf(int storeRow) const;
+    QVariantList StoredKey(int row) const;
+    int RowOfKey(const QVariantList &key, int oldPosition) const;
     void MoveTo(int row);
     void ReadCurrentRowAgain();
     void WriteRow(const QStringList &sql, const QVariantList &values, bool findsRow);

@@ -3,27 +3,14 @@
 #include "platform/AppError.h"
 #include "platform/BusyCursor.h"
 
-#include <QSqlDriver>
+#include "platform/dataset/LoadedClient.h"
+#include "platform/dataset/ServerWatch.h"
+
 #include <QStringList>
-#include <QVariant>
-#include <dlfcn.h>
 #include <ibase.h>
 #include <vector>
 
 namespace {
-
-// The connection's handle is valid only in the client library that Qt's driver has loaded, so the
-// functions come from that library and never from another copy.
-template <typename Function> Function client(const char *name)
-{
-    static void *library = nullptr;
-    if (!library)
-        library = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_NOLOAD);
-    const auto function = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-    if (!function)
-        throw DatabaseError(QStringLiteral("Die Firebird-Clientbibliothek ist nicht geladen."));
-    return function;
-}
 
 // The errors of a wait that ran out, or of a row that another transaction changed meanwhile.
 bool heldElsewhere(const ISC_STATUS *status)
@@ -47,7 +34,7 @@ bool heldElsewhere(const ISC_STATUS *status)
 
 QString statusText(const ISC_STATUS *status)
 {
-    const auto interpret = client<decltype(&fb_interpret)>("fb_interpret");
+    const auto interpret = LoadedClient<decltype(&fb_interpret)>("fb_interpret");
     QStringList lines;
     char buffer[1024];
     while (interpret(buffer, sizeof buffer, &status) > 0)
@@ -60,8 +47,9 @@ QString statusText(const ISC_STATUS *status)
 class TProbeTransaction {
 public:
     TProbeTransaction(isc_db_handle database, int waitSeconds)
-        : m_database(database), m_free(client<decltype(&isc_dsql_free_statement)>("isc_dsql_free_statement")),
-          m_rollback(client<decltype(&isc_rollback_transaction)>("isc_rollback_transaction"))
+        : m_database(database),
+          m_free(LoadedClient<decltype(&isc_dsql_free_statement)>("isc_dsql_free_statement")),
+          m_rollback(LoadedClient<decltype(&isc_rollback_transaction)>("isc_rollback_transaction"))
     {
         const auto wait = quint32(waitSeconds);
         const char parameters[] = {isc_tpb_version3,
@@ -75,7 +63,7 @@ public:
                                    char(wait >> 8 & 0xff),
                                    char(wait >> 16 & 0xff),
                                    char(wait >> 24 & 0xff)};
-        client<decltype(&isc_start_transaction)>("isc_start_transaction")(
+        LoadedClient<decltype(&isc_start_transaction)>("isc_start_transaction")(
             m_status, &m_transaction, 1, &m_database, short(sizeof parameters), parameters);
         Check();
     }
@@ -94,14 +82,14 @@ public:
 
     bool FindsRow(const QByteArray &sql)
     {
-        client<decltype(&isc_dsql_allocate_statement)>("isc_dsql_allocate_statement")(m_status, &m_database,
-                                                                                      &m_statement);
+        LoadedClient<decltype(&isc_dsql_allocate_statement)>("isc_dsql_allocate_statement")(
+            m_status, &m_database, &m_statement);
         Check();
         XSQLDA result = {};
         result.version = SQLDA_VERSION1;
         result.sqln = 1;
-        client<decltype(&isc_dsql_prepare)>("isc_dsql_prepare")(m_status, &m_transaction, &m_statement, 0,
-                                                                sql.constData(), SQL_DIALECT_V6, &result);
+        LoadedClient<decltype(&isc_dsql_prepare)>("isc_dsql_prepare")(
+            m_status, &m_transaction, &m_statement, 0, sql.constData(), SQL_DIALECT_V6, &result);
         Check();
         if (result.sqld != 1)
             throw DatabaseError(QStringLiteral("Datenbankfehler: Die Abfrage muss genau eine Spalte lesen."));
@@ -109,10 +97,10 @@ public:
         short indicator = 0;
         result.sqlvar[0].sqldata = value.data();
         result.sqlvar[0].sqlind = &indicator;
-        client<decltype(&isc_dsql_execute)>("isc_dsql_execute")(m_status, &m_transaction, &m_statement,
-                                                                SQL_DIALECT_V6, nullptr);
+        LoadedClient<decltype(&isc_dsql_execute)>("isc_dsql_execute")(m_status, &m_transaction, &m_statement,
+                                                                      SQL_DIALECT_V6, nullptr);
         Check();
-        const ISC_STATUS fetched = client<decltype(&isc_dsql_fetch)>("isc_dsql_fetch")(
+        const ISC_STATUS fetched = LoadedClient<decltype(&isc_dsql_fetch)>("isc_dsql_fetch")(
             m_status, &m_statement, SQL_DIALECT_V6, &result);
         if (fetched == 100)
             return false;
@@ -125,6 +113,8 @@ private:
     {
         if (m_status[0] != 1 || m_status[1] == 0)
             return;
+        if (TServerWatch::CheckLost(m_database))
+            throw TServerWatch::LostError(m_database);
         if (heldElsewhere(m_status))
             throw DatabaseError(
                 QStringLiteral("Der Datensatz wird an einem anderen Arbeitsplatz bearbeitet."));
@@ -141,10 +131,10 @@ private:
 
 isc_db_handle databaseHandle(const QSqlDatabase &db)
 {
-    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
-    if (handle.metaType() != QMetaType::fromType<isc_db_handle>())
+    const isc_db_handle handle = TServerWatch::HandleOf(db.driver());
+    if (handle == 0)
         throw DatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));
-    return *static_cast<const isc_db_handle *>(handle.constData());
+    return handle;
 }
 
 } // namespace
@@ -152,6 +142,8 @@ isc_db_handle databaseHandle(const QSqlDatabase &db)
 bool TRowProbe::Find(const QSqlDatabase &db, const QString &sql, int waitSeconds)
 {
     TBusyCursor busy;
-    TProbeTransaction transaction(databaseHandle(db), waitSeconds);
+    const isc_db_handle database = databaseHandle(db);
+    TServerWatch::TCall call(database);
+    TProbeTransaction transaction(database, waitSeconds);
     return transaction.FindsRow(sql.toUtf8());
 }
