@@ -99,6 +99,8 @@ void TConnection::Connect()
         throw connectError(m_databaseName, errorText(db.lastError()));
     m_handle = TServerWatch::HandleOf(db.driver());
     TServerWatch::Forget(m_handle);
+    if (TFirebirdClient::IsServerAccess(m_databaseName))
+        TServerWatch::WatchServer(m_handle);
     StartTransaction();
 }
 

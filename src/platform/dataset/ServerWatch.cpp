@@ -9,6 +9,7 @@
 #include <ibase.h>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 static_assert(sizeof(TServerWatch::THandle) == sizeof(isc_db_handle));
@@ -84,6 +85,13 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_lost.erase(handle);
+        m_servers.erase(handle);
+    }
+
+    void WatchServer(TServerWatch::THandle handle)
+    {
+        std::lock_guard lock(m_mutex);
+        m_servers.insert(handle);
     }
 
 private:
@@ -98,7 +106,7 @@ private:
                 continue;
             }
             m_wake.wait_until(lock, m_deadline);
-            if (!m_stop && m_depth > 0 && m_handle != 0 && Clock::now() >= m_deadline) {
+            if (!m_stop && m_depth > 0 && m_servers.count(m_handle) > 0 && Clock::now() >= m_deadline) {
                 Cut(m_handle);
                 Extend();
             }
@@ -126,6 +134,7 @@ private:
     Clock::time_point m_deadline;
     bool m_stop = false;
     std::map<TServerWatch::THandle, TLoss> m_lost;
+    std::set<TServerWatch::THandle> m_servers;
     std::thread m_thread;
 };
 
@@ -199,6 +208,12 @@ bool TServerWatch::WasCut(THandle handle)
 void TServerWatch::Forget(THandle handle)
 {
     watcher().Forget(handle);
+}
+
+void TServerWatch::WatchServer(THandle handle)
+{
+    if (handle != 0)
+        watcher().WatchServer(handle);
 }
 
 ConnectionLostError TServerWatch::LostError(THandle handle)

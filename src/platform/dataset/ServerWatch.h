@@ -42,6 +42,10 @@ public:
     static bool WasCut(THandle handle);
     // What the user is told about a lost attachment, in German.
     static ConnectionLostError LostError(THandle handle);
-    // A new attachment that the client gave this handle.
+    // A new attachment that the client gave this handle, or one that was detached.
     static void Forget(THandle handle);
+    // Calls of this attachment are cut off when they run out of time. Only attachments through a
+    // server are: a local file is read by the engine inside the program, which a cut would only
+    // break.
+    static void WatchServer(THandle handle);
 };
