@@ -23,17 +23,7 @@ enum class TLoss { Cut, Closed };
 // The thread that waits beside the program's calls, and what it knows about attachments.
 class TWatcher {
 public:
-    TWatcher() : m_thread([this] { Run(); }) {}
-
-    ~TWatcher()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
+    TWatcher() : m_thread([this] { Run(); }) { m_thread.detach(); }
 
     TServerWatch::THandle Begin(TServerWatch::THandle handle)
     {
@@ -100,13 +90,13 @@ private:
     void Run()
     {
         std::unique_lock lock(m_mutex);
-        while (!m_stop) {
+        for (;;) {
             if (m_depth == 0 || m_handle == 0) {
                 m_wake.wait(lock);
                 continue;
             }
             m_wake.wait_until(lock, m_deadline);
-            if (!m_stop && m_depth > 0 && m_servers.count(m_handle) > 0 && Clock::now() >= m_deadline) {
+            if (m_depth > 0 && m_servers.count(m_handle) > 0 && Clock::now() >= m_deadline) {
                 Cut(m_handle);
                 Extend();
             }
@@ -132,16 +122,17 @@ private:
     TServerWatch::THandle m_handle = 0;
     int m_depth = 0;
     Clock::time_point m_deadline;
-    bool m_stop = false;
     std::map<TServerWatch::THandle, TLoss> m_lost;
     std::set<TServerWatch::THandle> m_servers;
     std::thread m_thread;
 };
 
+// Never destroyed: a connection that a static object holds may still close after the statics have
+// gone, and the thread ends with the process.
 TWatcher &watcher()
 {
-    static TWatcher instance;
-    return instance;
+    static TWatcher *instance = new TWatcher;
+    return *instance;
 }
 
 // Asks the server a question about the attachment; false when it cannot answer.
