@@ -431,6 +431,31 @@ private slots:
         QCOMPARE(reader.auftrag_queryBRILLENART->AsString(), QString("Gleitsichtbrille"));
     }
 
+    // A new customer typed before the restart stays in insert state and is stored by the repeated
+    // save, the rows read again around it.
+    void newCustomerSurvivesRestart()
+    {
+        TTestDatabase db;
+        db.Seed({"INSERT INTO KUNDENTAB (KNR, NAME) VALUES (1, 'Adler')"});
+        TDaba daba;
+        daba.Connect(m_server.Zugriff(db.Path()));
+        daba.kunden_query.Insert();
+        daba.kunden_queryKNR->SetValue(2);
+        daba.kunden_queryNAME->SetValue("Zander");
+        QVERIFY2(m_server.Restart(), qPrintable(m_server.ErrorText()));
+        QVERIFY_THROWS_EXCEPTION(ConnectionLostError, daba.kunden_query.Post());
+        QCOMPARE(daba.kunden_query.State(), TDatasetState::Insert);
+        daba.kunden_query.Post();
+        daba.daba_connect.Commit();
+        QCOMPARE(daba.kunden_query.RecordCount(), 2);
+        QCOMPARE(daba.kunden_queryNAME->AsString(), QString("Zander"));
+
+        TDaba reader;
+        reader.Connect(m_server.Zugriff(db.Path()));
+        QVERIFY(reader.kunden_query.Locate({"KNR"}, {2}));
+        QCOMPARE(reader.kunden_queryNAME->AsString(), QString("Zander"));
+    }
+
     // A stopped server process answers nothing: the save returns within the limit with a German text,
     // a step while it still sleeps says so too, and once it runs again the repeated save stores what
     // was typed.
