@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
@@ -121,6 +122,21 @@ private:
     // Takes connections (the system completes them) and never answers.
     QTcpServer m_silent;
 
+    // The counters end their work; the engine's full validation of the database then finds nothing.
+    void verifyIntact(const TTestDatabase &db, std::initializer_list<TDaba *> counters)
+    {
+        for (TDaba *counter : counters)
+            counter->Disconnect();
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"),
+                   {"-v", "-full", "-user", "SYSDBA", "-password", "plumbicos", m_server.Zugriff(db.Path())});
+        QVERIFY(gfix.waitForFinished(60000));
+        const QByteArray said = gfix.readAllStandardOutput() + gfix.readAllStandardError();
+        QVERIFY2(gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 &&
+                     said.trimmed().isEmpty(),
+                 said.constData());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -194,6 +210,7 @@ private slots:
         QVERIFY(isStored(m_server.Zugriff(db.Path()), table, columnB, valueB));
         QCOMPARE(query(b, table).FieldByName(columnA).Value(), query(a, table).FieldByName(columnA).Value());
         QCOMPARE(query(b, table).State(), TDatasetState::Browse);
+        verifyIntact(db, {&a, &b});
     }
 
     // Both counters change the same column: the second save writes nothing and names the field with
@@ -255,6 +272,7 @@ private slots:
         save(b, table);
         QVERIFY(isStored(m_server.Zugriff(db.Path()), table, column, valueA));
         QVERIFY(isStored(m_server.Zugriff(db.Path()), table, other, otherValue));
+        verifyIntact(db, {&a, &b});
     }
 
     // A row that another counter deleted meanwhile: nothing is written, and the row keeps what was
@@ -278,6 +296,7 @@ private slots:
         QCOMPARE(committed(m_server.Zugriff(db.Path()), "SELECT COUNT(*) FROM AUFTRAGTAB").toInt(), 0);
         QCOMPARE(b.auftrag_query.State(), TDatasetState::Edit);
         QCOMPARE(b.auftrag_querySPHR->AsFloat(), -1.0);
+        verifyIntact(db, {&a, &b});
     }
 
     void startUpUsesServerFromMainINI()
@@ -429,6 +448,7 @@ private slots:
         QCOMPARE(reader.kunden_queryORT->AsString(), QString("Köln"));
         QVERIFY(reader.auftrag_query.Locate({"ANR"}, {11}));
         QCOMPARE(reader.auftrag_queryBRILLENART->AsString(), QString("Gleitsichtbrille"));
+        verifyIntact(db, {&daba, &reader});
     }
 
     // A new customer typed before the restart stays in insert state and is stored by the repeated
