@@ -20,6 +20,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace {
 
@@ -69,7 +70,11 @@ TDlg_AuftragEdit::TDlg_AuftragEdit(QWidget *parent)
     GlaswerteButtonZeigen(false);
 }
 
-TDlg_AuftragEdit::~TDlg_AuftragEdit() = default;
+TDlg_AuftragEdit::~TDlg_AuftragEdit()
+{
+    if (m_auftraege)
+        m_auftraege->PostAtMove = nullptr;
+}
 
 void TDlg_AuftragEdit::AddButtons()
 {
@@ -168,6 +173,8 @@ void TDlg_AuftragEdit::BindControls()
     // A move of the customer cursor posts and commits a pending new order; it is stored then.
     connect(&daba.auftrag_query, &TDataset::movePosted, this,
             Guarded([this] { NachVerschiebungGespeichert(); }));
+    m_auftraege = &daba.auftrag_query;
+    m_auftraege->PostAtMove = [this] { BeiVerschiebungPosten(); };
 }
 
 // Red for a negative value while it is typed; the test raises nothing, so a half-typed text never
@@ -353,11 +360,27 @@ void TDlg_AuftragEdit::BTN_AuftragSpeichernClick()
         neuerauftrag = false;
         TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis(), daba.auftrag_queryANR->AsInteger());
     }
+    GenommenMelden(genommen);
+}
+
+void TDlg_AuftragEdit::GenommenMelden(int genommen)
+{
     if (genommen != 0)
         Meldung_Info(this,
                      QStringLiteral("Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
                                     "Auftragsnummer %1 gespeichert.")
                          .arg(genommen));
+}
+
+// A move stores a pending new order as "Auftrag speichern" would: a number that another workstation
+// used meanwhile gives way to the next free one.
+void TDlg_AuftragEdit::BeiVerschiebungPosten()
+{
+    TDaba &daba = Daba();
+    if (neuerauftrag && daba.auftrag_query.State() == TDatasetState::Insert)
+        m_beiVerschiebungGenommen = TAuftragSatz::NeuerAuftrag_Posten(daba, Nummernkreis());
+    else
+        daba.auftrag_query.Post();
 }
 
 // A move of the customer cursor has stored the pending new order: its number is used now.
@@ -367,7 +390,9 @@ void TDlg_AuftragEdit::NachVerschiebungGespeichert()
         return;
     neuerauftrag = false;
     GlaswerteButtonZeigen(false);
+    const int genommen = std::exchange(m_beiVerschiebungGenommen, 0);
     TNummernkreisFile::AuftragsnummerVerbraucht(Nummernkreis(), Daba().auftrag_queryANR->AsInteger());
+    GenommenMelden(genommen);
 }
 
 void TDlg_AuftragEdit::BTN_AuftragLoeschenClick()

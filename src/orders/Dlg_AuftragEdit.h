@@ -3,6 +3,7 @@
 #include "app/DialogBase.h"
 #include "orders/Glaswerte.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TDlg_AuftragEdit;
 
 // "Brillenauftrag bearbeiten": the current order of the shared order cursor, that is the order chosen
 // in the customer dialog, or a new order being taken. The dialog holds no order of its own.
+class TDataset;
+
 class TDlg_AuftragEdit : public TDialogBase {
     Q_OBJECT
 public:
@@ -77,6 +80,12 @@ private:
     bool AuftragGeaendert() const;
     void NeuenAuftragVerwerfen();
     void NachVerschiebungGespeichert();
+    void BeiVerschiebungPosten();
+    void GenommenMelden(int genommen);
+
+    QPointer<TDataset> m_auftraege;
+    // The number a move had to take in place of the one another workstation used meanwhile; 0 for none.
+    int m_beiVerschiebungGenommen = 0;
     void DBED_Change(QLineEdit *edit);
 
     std::unique_ptr<Ui::TDlg_AuftragEdit> ui;

@@ -460,6 +460,23 @@ private slots:
         QCOMPARE(NumberRangeFile(), 13);
     }
 
+    // Another counter used the number meanwhile: the move stores the order under the next free one, as
+    // its save would, and says so.
+    void moveGivesWayToNumberTaken()
+    {
+        MessageBox::Recorder boxes;
+        m_dialog->Start_NeuerAuftrag();
+        Show();
+        m_shop->Db.Seed({"INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (12, 6)"});
+        GoToCustomer(6);
+        QVERIFY(!m_dialog->neuerauftrag);
+        QCOMPARE(m_shop->Db.Committed("SELECT KNR FROM AUFTRAGTAB WHERE ANR = 14").toInt(), 5);
+        QCOMPARE(ShownTexts(boxes),
+                 QStringList{"Die Auftragsnummer war inzwischen vergeben. Der Auftrag wurde unter der "
+                             "Auftragsnummer 14 gespeichert."});
+        QCOMPARE(NumberRangeFile(), 15);
+    }
+
     void transposition_data()
     {
         QTest::addColumn<QStringList>("before"); // sphere, cylinder, axis of the right eye

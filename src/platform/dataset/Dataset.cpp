@@ -776,7 +776,10 @@ void TDataset::FinishEdit(bool moving)
         Cancel();
         return;
     }
-    Post();
+    if (moving && PostAtMove)
+        PostAtMove();
+    else
+        Post();
     if (!moving)
         return;
     if (OnMovePosted)

@@ -130,6 +130,9 @@ public:
     // Runs after a move of the cursor (a look-up, a re-sort, a row click, a master's row change or
     // refresh, any post of the master) has posted a pending change of this data set.
     std::function<void()> OnMovePosted;
+    // Posts the row that a move finds pending, in place of Post(): a new row whose key another
+    // workstation took meanwhile can then give way to the next free one, as its window's save would.
+    std::function<void()> PostAtMove;
 
     // Stops and restarts the updates of controls and details; calls nest.
     void DisableControls();
