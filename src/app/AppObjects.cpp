@@ -11,6 +11,7 @@
 #include "customers/Dlg_KundenSuche.h"
 #include "customers/Dlg_Kundenliste.h"
 #include "data/Daba.h"
+#include "data/EingabeJournal.h"
 #include "masterlists/Dlg_Brillenart.h"
 #include "masterlists/Dlg_FassungHersteller.h"
 #include "masterlists/Dlg_FassungLinie.h"
@@ -34,6 +35,8 @@ TAppObjects::TAppObjects() : m_daba(std::make_unique<TDaba>())
     SetImageModule(new TImageModule);
     TForms &f = Forms();
     f.FRM_Main = new TFRM_Main;
+    m_journal = std::make_unique<TEingabeJournal>(m_daba->kunden_query, m_daba->auftrag_query,
+                                                  TEingabeJournal::Dateiname(f.FRM_Main->mandantnummer()));
     QWidget *owner = f.FRM_Main;
     f.Dlg_MandantEdit = new TDlg_MandantEdit(owner);
     f.Dlg_NummernkreisEdit = new TDlg_NummernkreisEdit(owner);
@@ -76,5 +79,6 @@ TAppObjects::~TAppObjects()
     f = TForms();
     delete ImageModule();
     SetImageModule(nullptr);
+    m_journal.reset();
     m_daba.reset();
 }

@@ -3,6 +3,7 @@
 #include "app/DialogBase.h"
 #include "app/Forms.h"
 #include "app/ImageModule.h"
+#include "app/JournalAngebot.h"
 #include "app/Meldung.h"
 #include "app/ScreenPlacement.h"
 #include "app/Startup.h"
@@ -413,6 +414,7 @@ void TFRM_Main::FormActivate()
     if (melvoris_proginit) {
         melvoris_proginit = false;
         ReopenWindows();
+        RunGuarded([this] { Journal_Anbieten(this); });
     }
     ReportStartupErrors();
 }

@@ -2,9 +2,14 @@
 
 class QWidget;
 
-// The program's answer to SIGTERM and SIGINT (a service manager stopping it, Ctrl+C in a terminal):
-// it ends through its normal shutdown without asking anything. Pending changes of the customer and
-// order queries are posted and everything posted is committed; what cannot be posted is written to
-// stderr and dropped, so that the shutdown goes on. Then the main window closes (which closes the
-// connection) and the program ends with status 0.
-void ShutDownOnSignal(QWidget *mainWindow);
+// The program's answer to SIGTERM and SIGINT (a service manager stopping it, a logout, Ctrl+C in a
+// terminal): it ends through its normal shutdown without waiting for anyone. From here on no message
+// box is shown (their texts go to stderr). The pending customer and order are saved through the
+// dialogs' own save steps, number clashes included; what cannot be saved is written to stderr and
+// stays in the recovery journal for the next start. Then the main window closes (which closes the
+// connection) and the event loops end with the status returned: 0 when everything was saved, else 1.
+int ShutDownOnSignal(QWidget *mainWindow);
+
+// Ends the process with status 2 after the given seconds, whatever the shutdown is waiting for (a
+// server that does not answer); the journal holds what was typed by then.
+void EndWithin(int seconds);

@@ -82,16 +82,16 @@ int main(int argc, char **argv)
     bool signalled = false;
     TTerminationSignals termination([&signalled] {
         signalled = true;
+        // A logout kills what has not ended within ten seconds; this ends it before, by itself.
+        EndWithin(9);
         ShutDownOnSignal(Forms().FRM_Main);
     });
     int result = 0;
     {
         TAppObjects objects;
         // A signal while the start-up showed an error found no main window to close yet.
-        if (signalled) {
-            ShutDownOnSignal(Forms().FRM_Main);
-            return 0;
-        }
+        if (signalled)
+            return ShutDownOnSignal(Forms().FRM_Main);
         guard.setWindow(Forms().FRM_Main);
         Forms().FRM_Main->show();
         Forms().FRM_Main->activateWindow();

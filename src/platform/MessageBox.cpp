@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdio>
 
 namespace MessageBox {
 
 namespace {
 
 Recorder *activeRecorder = nullptr;
+bool unattended = false;
 
 QMessageBox::Icon toQtIcon(Icon icon)
 {
@@ -42,8 +44,22 @@ QPoint onScreen(QPoint point, const QSize &size)
 
 } // namespace
 
+void SetUnattended(bool on)
+{
+    unattended = on;
+}
+
+bool Unattended()
+{
+    return unattended;
+}
+
 bool exec(const Request &request)
 {
+    if (unattended) {
+        std::fprintf(stderr, "%s\n", qPrintable(request.text.trimmed()));
+        return request.buttons == Buttons::Ok;
+    }
     if (activeRecorder) {
         activeRecorder->shown.append(request);
         if (request.buttons == Buttons::Ok)

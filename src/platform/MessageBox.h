@@ -24,6 +24,11 @@ struct Request {
 // Shows the box and waits. Returns true for "Ja" (and for "OK"); "Nein" is the default answer.
 bool exec(const Request &request);
 
+// From here on no box is shown and nobody is waited for: each text goes to stderr, and every box
+// answers as its default button does (OK, or No). The program is ending unattended; tests switch back.
+void SetUnattended(bool on = true);
+bool Unattended();
+
 // While a recorder exists, no box is shown: each request is recorded and answered from the queue
 // (No when the queue is empty), so that tests never block on a modal box.
 class Recorder {
