@@ -4,9 +4,12 @@
 #include "app/FRM_Main.h"
 #include "app/Forms.h"
 #include "app/SignalShutdown.h"
+#include "customers/Dlg_KundenEdit.h"
 #include "data/CliRun.h"
 #include "data/Daba.h"
+#include "data/EingabeJournal.h"
 #include "data/TestDatabase.h"
+#include "orders/Dlg_AuftragEdit.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 #include "support/TestSupport.h"
@@ -52,6 +55,7 @@ class SignalShutdownTest : public QObject {
 
 private:
     std::unique_ptr<TTerminationSignals> m_termination;
+    int m_status = -1;
 
     // The customer "Alt" with order 1, the database as the company's database of a fresh home.
     static void PrepareShop(const TempHome &home, const TTestDatabase &db)
@@ -66,8 +70,12 @@ private slots:
     // As the program does, before anything attaches to a database.
     void initTestCase()
     {
-        m_termination = std::make_unique<TTerminationSignals>([] { ShutDownOnSignal(Forms().FRM_Main); });
+        m_termination =
+            std::make_unique<TTerminationSignals>([this] { m_status = ShutDownOnSignal(Forms().FRM_Main); });
     }
+
+    // The signal leaves the boxes switched off for the rest of the process; each case starts with them on.
+    void cleanup() { MessageBox::SetUnattended(false); }
 
     void programEndsNormally_data()
     {
@@ -111,20 +119,34 @@ private slots:
 
     void pendingChangesAreCommitted_data()
     {
-        QTest::addColumn<QString>("name");    // typed into the current customer; empty: no edit
-        QTest::addColumn<int>("orderNumber"); // of a new order; 0: none
-        QTest::addColumn<int>("orders");      // committed afterwards
-        QTest::newRow("edited customer") << "Neu" << 0 << 1;
-        QTest::newRow("new order") << "" << 2 << 2;
-        // Order 1 exists: the new order is refused and dropped, the customer is saved all the same.
-        QTest::newRow("order that cannot be posted") << "Neu" << 1 << 1;
+        QTest::addColumn<QString>("customer"); // "edited", "new, number taken" or none
+        QTest::addColumn<QString>("order");    // "new", "new, number taken", "number 1 again" or none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("orders"); // committed afterwards
+        QTest::addColumn<bool>("journal");
+        QTest::newRow("edited customer") << "edited"
+                                         << "" << 0 << 1 << false;
+        QTest::newRow("new order") << ""
+                                   << "new" << 0 << 2 << false;
+        // Another workstation stored a row under the number meanwhile: the dialogs' save takes the
+        // next one, as at the counter.
+        QTest::newRow("new order, number taken") << ""
+                                                 << "new, number taken" << 0 << 3 << false;
+        QTest::newRow("new customer, number taken") << "new, number taken"
+                                                    << "" << 0 << 1 << false;
+        // Order 1 exists: the order typed over an empty row under its number is refused and kept in the
+        // journal, the customer is saved all the same, and the status says that not all was saved.
+        QTest::newRow("order that cannot be posted") << "edited"
+                                                     << "number 1 again" << 1 << 1 << true;
     }
 
     void pendingChangesAreCommitted()
     {
-        QFETCH(QString, name);
-        QFETCH(int, orderNumber);
+        QFETCH(QString, customer);
+        QFETCH(QString, order);
+        QFETCH(int, status);
         QFETCH(int, orders);
+        QFETCH(bool, journal);
         TempHome home;
         TTestDatabase db;
         PrepareShop(home, db);
@@ -134,22 +156,38 @@ private slots:
         main->show();
         TDaba &daba = Daba();
         QVERIFY(daba.kunden_query.Active());
-        if (!name.isEmpty()) {
+        if (customer == "edited") {
             daba.kunden_query.Edit();
-            daba.kunden_queryNAME->SetValue(name);
+            daba.kunden_queryNAME->SetValue("Neu");
+        } else if (customer.startsWith("new")) {
+            Forms().Dlg_KundenEdit->Init_NeuerKunde();
+            daba.kunden_queryNAME->SetValue("Neu");
+            db.Seed({QStringLiteral("INSERT INTO KUNDENTAB (KNR, NAME) VALUES (%1, 'Andere')")
+                         .arg(daba.kunden_queryKNR->AsInteger())});
         }
-        if (orderNumber) {
+        if (order.startsWith("new")) {
+            Forms().Dlg_AuftragEdit->Start_NeuerAuftrag();
+            daba.auftrag_queryBRILLENART->SetValue("Neu");
+            if (order.endsWith("taken"))
+                db.Seed({QStringLiteral("INSERT INTO AUFTRAGTAB (ANR, KNR) VALUES (%1, 1)")
+                             .arg(daba.auftrag_queryANR->AsInteger())});
+        } else if (!order.isEmpty()) {
             daba.auftrag_query.Insert();
-            daba.auftrag_queryANR->SetValue(orderNumber);
+            daba.auftrag_queryANR->SetValue(1);
             daba.auftrag_queryKNR->SetValue(1);
         }
+        m_status = -1;
         std::raise(SIGTERM);
         QTRY_VERIFY(!main->isVisible());
+        QCOMPARE(m_status, status);
         QVERIFY(!daba.daba_connect.Connected());
         QVERIFY(boxes.shown.isEmpty());
-        QCOMPARE(db.Committed("SELECT NAME FROM KUNDENTAB WHERE KNR = 1").toString(),
-                 name.isEmpty() ? QString("Alt") : name);
+        QCOMPARE(db.Committed("SELECT COUNT(*) FROM KUNDENTAB WHERE NAME = 'Neu'").toInt(),
+                 customer.isEmpty() ? 0 : 1);
         QCOMPARE(db.Committed("SELECT COUNT(*) FROM AUFTRAGTAB").toInt(), orders);
+        if (order.startsWith("new"))
+            QCOMPARE(db.Committed("SELECT COUNT(*) FROM AUFTRAGTAB WHERE BRILLENART = 'Neu'").toInt(), 1);
+        QCOMPARE(QFile::exists(TEingabeJournal::Dateiname(1)), journal);
     }
 };
 
