@@ -7,6 +7,7 @@
 #include "customers/Dlg_KundenEdit.h"
 #include "data/Daba.h"
 #include "data/EingabeJournal.h"
+#include "data/FirebirdTestServer.h"
 #include "data/TestDatabase.h"
 #include "orders/Dlg_AuftragEdit.h"
 #include "platform/FlatButton.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -96,7 +98,10 @@ bool eingeben(const QString &fall)
 // The program's start as main() does it, the typing, then "bereit" and the event loop until the end.
 int kassenplatz(const QString &fall)
 {
-    TTerminationSignals signale([] { ShutDownOnSignal(Forms().FRM_Main); });
+    TTerminationSignals signale([] {
+        EndWithin(9);
+        ShutDownOnSignal(Forms().FRM_Main);
+    });
     MessageBox::Recorder boxes;
     TAppObjects objects;
     Forms().FRM_Main->show();
@@ -217,6 +222,40 @@ private slots:
         for (int i = 0; i < pruefen.size(); ++i)
             QCOMPARE(db.Committed(pruefen.at(i)).toString(), werte.at(i));
         QVERIFY(!QFile::exists(Journal()));
+    }
+
+    // The server freezes (its process stopped) while the customer's change is pending: the signal's
+    // save cannot finish, and the program ends all the same within ten seconds, not with status 0,
+    // the change kept in the journal.
+    void frozenServerEndsWithinTenSeconds()
+    {
+        if (!TFirebirdTestServer::Installed())
+            QSKIP("the Firebird server (package firebird3.0-server) is not installed");
+        TFirebirdTestServer server;
+        QVERIFY2(server.Start(), qPrintable(server.ErrorText()));
+        TempHome home;
+        TTestDatabase db;
+        Laden(home, db);
+        TempHome::writeFile(home.userFolder() + "MELVORIS.INI",
+                            QStringLiteral("[DabaServer]\nName=127.0.0.1\nPort=%1\n[Datenpfad]\nName=%2\n")
+                                .arg(server.Port())
+                                .arg(db.Folder())
+                                .toUtf8());
+        QProcess program;
+        QVERIFY(Starten(program, "bearbeitet"));
+        ::kill(pid_t(server.ProcessId()), SIGSTOP);
+        QElapsedTimer uhr;
+        uhr.start();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        const bool beendet = program.waitForFinished(30000);
+        ::kill(pid_t(server.ProcessId()), SIGCONT);
+        QVERIFY(beendet);
+        QVERIFY2(uhr.elapsed() < 10000, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0);
+        const TJournalInhalt inhalt = TEingabeJournal::AusJson(TempHome::readFile(Journal()));
+        QVERIFY(inhalt.Kunde);
+        QVERIFY(std::count(inhalt.Kunde->Felder.begin(), inhalt.Kunde->Felder.end(),
+                           std::pair<QString, QJsonValue>("ORT", "Bonn")) == 1);
     }
 
     // No discards what was left behind; after an end that saved or dropped everything, nothing is left.

@@ -23,6 +23,8 @@ public:
     void Freeze();
     void Thaw();
     int Port() const { return m_port; }
+    // The server process, to be stopped and continued by signals as a frozen server is.
+    qint64 ProcessId() const { return m_server.processId(); }
     const QString &ErrorText() const { return m_error; }
     // The access string of a database file through this server.
     QString Zugriff(const QString &path) const;
