@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 namespace {
 
@@ -212,7 +213,8 @@ void TEingabeJournal::Uebernommen()
     Schreiben();
 }
 
-// A journal that cannot be written is reported once; the typing goes on all the same.
+// A journal that cannot be written is reported once, after the field's change has run its course,
+// so that no box takes the focus while a control hands over its text; the typing goes on all the same.
 void TEingabeJournal::Schreiben()
 {
     try {
@@ -226,7 +228,7 @@ void TEingabeJournal::Schreiben()
         WriteWholeFile(m_dateiname, Json(m_inhalt.Leer() ? m_hinterlassen : m_inhalt));
     } catch (const AppError &error) {
         if (!m_fehlerGemeldet)
-            ShowError(error);
+            QTimer::singleShot(0, this, [error] { ShowError(error); });
         m_fehlerGemeldet = true;
     }
 }
