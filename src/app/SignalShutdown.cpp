@@ -32,6 +32,10 @@ bool save(TDataset &query, const std::function<void()> &speichern, const char *w
         return true;
     try {
         speichern();
+    } catch (const FileError &error) {
+        // The record is committed and only the number range file failed; the range finds its
+        // next free number all the same.
+        std::fprintf(stderr, "%s\n", qPrintable(error.text()));
     } catch (const AppError &error) {
         std::fprintf(stderr, "%s: %s\n", what, qPrintable(error.text()));
         return false;

@@ -134,6 +134,9 @@ private slots:
                                                  << "new, number taken" << 0 << 3 << false;
         QTest::newRow("new customer, number taken") << "new, number taken"
                                                     << "" << 0 << 1 << false;
+        // The customer is committed, only the number range file cannot be written: it counts as saved.
+        QTest::newRow("new customer, number range file unwritable") << "new, range file unwritable"
+                                                                    << "" << 0 << 1 << false;
         // Order 1 exists: the order typed over an empty row under its number is refused and kept in the
         // journal, the customer is saved all the same, and the status says that not all was saved.
         QTest::newRow("order that cannot be posted") << "edited"
@@ -162,8 +165,15 @@ private slots:
         } else if (customer.startsWith("new")) {
             Forms().Dlg_KundenEdit->Init_NeuerKunde();
             daba.kunden_queryNAME->SetValue("Neu");
-            db.Seed({QStringLiteral("INSERT INTO KUNDENTAB (KNR, NAME) VALUES (%1, 'Andere')")
-                         .arg(daba.kunden_queryKNR->AsInteger())});
+            if (customer.endsWith("taken"))
+                db.Seed({QStringLiteral("INSERT INTO KUNDENTAB (KNR, NAME) VALUES (%1, 'Andere')")
+                             .arg(daba.kunden_queryKNR->AsInteger())});
+        }
+        // A folder in the number range file's place: the file read at the start cannot be written now.
+        const QString nummernkreis = db.Folder() + "MELVORIS_NUMKVERW.INI";
+        if (customer.endsWith("unwritable")) {
+            QFile::remove(nummernkreis);
+            QVERIFY(QDir().mkpath(nummernkreis));
         }
         if (order.startsWith("new")) {
             Forms().Dlg_AuftragEdit->Start_NeuerAuftrag();
